@@ -1,0 +1,56 @@
+#include "ui/Button.h"
+
+#include "ui/Forms.h"
+#include "ui/Painter.h"
+
+namespace ui {
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+    SetBounds(0, 0, 75, 25);
+    SetParentFont(true);
+}
+
+void TButton::Click() {
+    TForm* form = ParentForm();
+    if (form && FModalResult != mrNone) form->SetModalResult(FModalResult);
+    TWinControl::Click();
+}
+
+bool TButton::KeyDown(int key, TShiftState) {
+    if (key != VK_SPACE && key != VK_RETURN) return false;
+    Click();
+    return true;
+}
+
+void TButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == mbLeft) {
+        FPressed = true;
+        Invalidate();
+    }
+    TWinControl::MouseDown(button, shift, x, y);
+}
+
+void TButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == mbLeft && FPressed) {
+        FPressed = false;
+        Invalidate();
+    }
+    TWinControl::MouseUp(button, shift, x, y);
+}
+
+void TButton::PaintTo(TCanvas& canvas) {
+    Painter* p = canvas.FPainter;
+    if (!p) return;
+    TForm* form = ParentForm();
+    TWinControl* active = form ? form->ActiveControl() : nullptr;
+    ButtonLook look{FPressed, Focused(), Enabled(), FDefault && (!active || !dynamic_cast<TButton*>(active))};
+    if (Focused()) look.isDefault = true;
+    p->Button(ClientRect(), look);
+    TFont f = Font();
+    if (!Enabled()) f.Color = clGray;
+    TSize ext = MeasureText(f, StripAccelerators(Caption()));
+    int shift = FPressed ? 1 : 0;
+    p->Text((Width() - ext.cx) / 2 + shift, (Height() - ext.cy) / 2 + shift, Caption(), f, true);
+}
+
+} // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+#include "ui/WinControl.h"
+
+#include <string>
+
+namespace ui {
+
+// A push button drawn in the platform's own style; it takes the focus and answers Space and Enter.
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* AOwner);
+
+    bool Default() const { return FDefault; }
+    void SetDefault(bool d) { FDefault = d, Invalidate(); }
+    bool Cancel() const { return FCancel; }
+    void SetCancel(bool c) { FCancel = c; }
+    TModalResult ModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult r) { FModalResult = r; }
+    std::string Hint;
+
+    void Click() override;
+    bool CanFocus() const override { return Visible() && Enabled(); }
+    bool KeyDown(int key, TShiftState shift) override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void PaintTo(TCanvas& canvas) override;
+
+private:
+    bool FDefault = false, FCancel = false, FPressed = false;
+    TModalResult FModalResult = mrNone;
+};
+
+} // namespace ui

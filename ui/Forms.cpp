@@ -1,0 +1,290 @@
+#include "ui/Forms.h"
+
+#include "ui/Button.h"
+#include "ui/FormBackend.h"
+#include "ui/Input.h"
+#include "ui/Menus.h"
+#include "ui/Painter.h"
+#include "ui/qt/Platform.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace ui {
+
+TApplication* Application = nullptr;
+
+// ---- TForm ----
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+    FBackend = CreateFormBackend(this);
+    SetVisible(false);
+    TFont f;
+    SetFont(f);
+    SetColor(clBtnFace);
+}
+
+TForm::~TForm() {
+    // Owned components go while the form is whole: menus and timers reach back into it.
+    DestroyComponents();
+    FMenu = nullptr;
+    FActiveControl = nullptr;
+}
+
+void TForm::SetBounds(int l, int t, int w, int h) {
+    bool moved = l != Left() || t != Top();
+    bool sized = w != Width() || h != Height();
+    TWinControl::SetBounds(l, t, w, h);
+    if (moved && FPosition == poDesigned) FBackend->MoveTo(l, t);
+    if (sized) FBackend->SetClientSize(w, h);
+}
+
+void TForm::Moved(int screenLeft, int screenTop) {
+    // The window manager moved the window: take the place without echoing it back.
+    TPosition keep = FPosition;
+    FPosition = poScreenCenter;
+    TWinControl::SetBounds(screenLeft, screenTop, Width(), Height());
+    FPosition = keep;
+}
+
+TPoint TForm::ClientOrigin() const { return FBackend->ClientScreenOrigin(); }
+
+void TForm::SetPosition(TPosition p) {
+    FPosition = p;
+    if (p == poScreenCenter) FBackend->CenterOnScreen();
+}
+
+void TForm::SetMenu(TMainMenu* m) {
+    FMenu = m;
+    if (m) m->SetForm(this);
+    MenuChanged();
+}
+
+void TForm::MenuChanged() { FBackend->MenuChanged(); }
+
+void TForm::SetActiveControl(TWinControl* c) {
+    if (c == FActiveControl) return;
+    TWinControl* old = FActiveControl;
+    FActiveControl = c;
+    if (old) old->Invalidate();
+    if (c) c->Invalidate();
+}
+
+void TForm::DoCreate() {
+    if (FCreated) return;
+    FCreated = true;
+    FBackend->SetContentExtent(ContentExtent().cx, ContentExtent().cy);
+    Raise(OnCreate, this);
+}
+
+void TForm::Close() {
+    if (FModal) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    Hide();
+    if (Application && Application->MainForm() == this) Application->Terminate();
+}
+
+TModalResult TForm::ShowModal() {
+    if (FModal) return mrNone;
+    FModal = true;
+    FModalResult = mrNone;
+    if (FPosition == poScreenCenter) FBackend->CenterOnScreen();
+    Show();
+    FBackend->Activate();
+    if (FActiveControl) FActiveControl->Invalidate();
+    FBackend->RunModalLoop();
+    Hide();
+    FModal = false;
+    return FModalResult;
+}
+
+void TForm::SetModalResult(TModalResult r) {
+    FModalResult = r;
+    if (FModal && r != mrNone) FBackend->EndModalLoop();
+}
+
+bool TForm::HandleKey(int key, TShiftState shift) {
+    if (FActiveControl && FActiveControl->Showing() && FActiveControl->Enabled() &&
+        FActiveControl->KeyDown(key, shift))
+        return true;
+    auto buttons = [&](auto&& fn) -> bool {
+        // Depth-first over the form's showing, enabled buttons.
+        std::vector<TWinControl*> stack{this};
+        while (!stack.empty()) {
+            TWinControl* w = stack.back();
+            stack.pop_back();
+            for (int i = 0; i < w->ControlCount(); ++i) {
+                auto* c = dynamic_cast<TWinControl*>(w->Controls(i));
+                if (!c || !c->Visible() || !c->Enabled()) continue;
+                if (auto* b = dynamic_cast<TButton*>(c); b && fn(b)) return true;
+                stack.push_back(c);
+            }
+        }
+        return false;
+    };
+    if (key == VK_RETURN)
+        return buttons([](TButton* b) {
+            if (!b->Default()) return false;
+            b->Click();
+            return true;
+        });
+    if (key == VK_ESCAPE) {
+        if (buttons([](TButton* b) {
+                if (!b->Cancel()) return false;
+                b->Click();
+                return true;
+            }))
+            return true;
+        if (FModal) {
+            SetModalResult(mrCancel);
+            return true;
+        }
+        return false;
+    }
+    if (key == VK_TAB) {
+        std::vector<TButton*> order;
+        buttons([&](TButton* b) {
+            order.push_back(b);
+            return false;
+        });
+        if (order.empty()) return false;
+        std::size_t i = 0;
+        while (i < order.size() && order[i] != FActiveControl) ++i;
+        std::size_t n = order.size();
+        std::size_t next = i == n ? 0 : (shift & ssShift) ? (i + n - 1) % n : (i + 1) % n;
+        SetActiveControl(order[next]);
+        return true;
+    }
+    if ((shift & ssAlt) && key >= 'A' && key <= 'Z')
+        return buttons([&](TButton* b) {
+            if (AcceleratorOf(b->Caption()) != key) return false;
+            b->SetFocus();
+            b->Click();
+            return true;
+        });
+    return false;
+}
+
+void TForm::InvalidateClient(const TRect& r) {
+    if (Visible()) FBackend->Invalidate(r);
+}
+
+void TForm::VisibleChanged() { FBackend->SetShown(Visible()); }
+
+void TForm::CaptionChanged() { FBackend->SetCaption(Caption()); }
+
+void TForm::Resized() {}
+
+TSize TForm::ContentExtent() const {
+    TSize s;
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* c = Controls(i);
+        if (c->Align() != alNone || !c->Visible()) continue;
+        s.cx = std::max(s.cx, c->Left() + c->Width());
+        s.cy = std::max(s.cy, c->Top() + c->Height());
+    }
+    return s;
+}
+
+void TForm::WndProc(TMessage& msg) {
+    if (msg.Msg == WM_CLOSE) {
+        Close();
+        return;
+    }
+    TWinControl::WndProc(msg);
+}
+
+void TForm::PaintTo(TCanvas& canvas) {
+    if (canvas.FPainter) canvas.FPainter->FillRect(ClientRect(), Color());
+}
+
+namespace {
+void PaintTree(TControl* c, TCanvas& canvas, Painter& p) {
+    c->PaintTo(canvas);
+    auto* w = dynamic_cast<TWinControl*>(c);
+    if (!w) return;
+    TRect clip = p.ClipBounds();
+    for (int i = 0; i < w->ControlCount(); ++i) {
+        TControl* child = w->Controls(i);
+        if (!child->Visible() || Intersect(clip, child->BoundsRect()).IsEmpty()) continue;
+        p.Save();
+        p.Translate(child->Left(), child->Top());
+        p.ClipRect(Rect(0, 0, child->Width(), child->Height()));
+        PaintTree(child, canvas, p);
+        p.Restore();
+    }
+}
+} // namespace
+
+void TForm::PaintClient(Painter& painter, const TRect& clip) {
+    TCanvas canvas;
+    canvas.FPainter = &painter;
+    painter.Save();
+    painter.ClipRect(clip);
+    PaintTree(this, canvas, painter);
+    painter.Restore();
+}
+
+std::unique_ptr<TBitmap> TForm::Render() { return FBackend->Render(); }
+
+// ---- TApplication ----
+
+TApplication::TApplication(std::unique_ptr<Clock> clock) : TComponent(nullptr) {
+    if (Application) throw std::logic_error("only one application object may exist");
+    std::string why;
+    if (!platform::Init(why)) throw std::runtime_error(why);
+    FRealTime = !clock;
+    FClock = clock ? std::move(clock) : platform::CreateRealClock();
+    FQueue = std::make_unique<MessageQueue>(*FClock);
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    DestroyComponents();
+    Application = nullptr;
+    FQueue.reset();
+    FClock.reset();
+    platform::Shutdown();
+}
+
+void TApplication::RegisterForm(TForm* f) {
+    if (!FMainForm) FMainForm = f;
+}
+
+void TApplication::Run() {
+    if (!FMainForm) return;
+    FMainForm->Show();
+    if (FTerminated) return;
+    platform::RunLoop();
+}
+
+void TApplication::Terminate() {
+    FTerminated = true;
+    platform::QuitLoop();
+}
+
+void TApplication::ProcessMessages() {
+    platform::ProcessEvents();
+    FQueue->RunDue();
+}
+
+void TApplication::Guard(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+}
+
+void TApplication::HandleException(const std::exception& e) {
+    if (OnException) {
+        OnException(e);
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", Title.c_str(), e.what());
+    platform::ShowError(Title, e.what());
+}
+
+} // namespace ui

@@ -1,0 +1,123 @@
+#pragma once
+// Forms and the application object.
+#include "ui/Clock.h"
+#include "ui/MessageQueue.h"
+#include "ui/WinControl.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ui {
+
+class TMainMenu;
+class FormBackend;
+class TBitmap;
+
+// A top-level window. Its Width and Height are those of its client area, below the menu bar;
+// Left and Top place the window on the screen.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    void SetClientSize(int w, int h) { SetBounds(Left(), Top(), w, h); }
+    void SetBounds(int l, int t, int w, int h) override;
+    TPoint ClientOrigin() const override;
+
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition p);
+
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* m);
+    void MenuChanged();
+
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* c);
+
+    bool Scaled = false;
+    TNotifyEvent OnCreate;
+
+    // Runs OnCreate once the layout is built.
+    void DoCreate();
+    void Close();
+    TModalResult ShowModal();
+    TModalResult ModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult r);
+    bool Modal() const { return FModal; }
+
+    // Keyboard input that no control took: default button, accelerators, focus moves.
+    bool HandleKey(int key, TShiftState shift);
+
+    // Layer internals used by the backend and by tests.
+    void InvalidateClient(const TRect& r);
+    void VisibleChanged();
+    void PaintClient(Painter& painter, const TRect& clip);
+    std::unique_ptr<TBitmap> Render();
+    FormBackend* Backend() const { return FBackend.get(); }
+    // The extent of the children that do not follow the form's size; the window scrolls to it.
+    TSize ContentExtent() const;
+    void Moved(int screenLeft, int screenTop); // the window was moved by the user
+
+    void WndProc(TMessage& msg) override;
+    void PaintTo(TCanvas& canvas) override;
+
+protected:
+    void CaptionChanged() override;
+    void Resized() override;
+
+private:
+    std::unique_ptr<FormBackend> FBackend;
+    TPosition FPosition = poDesigned;
+    TMainMenu* FMenu = nullptr;
+    TWinControl* FActiveControl = nullptr;
+    TModalResult FModalResult = mrNone;
+    bool FModal = false;
+    bool FCreated = false;
+};
+
+class TApplication : public TComponent {
+public:
+    // Without a clock the application runs on the real one.
+    explicit TApplication(std::unique_ptr<Clock> clock = nullptr);
+    ~TApplication() override;
+
+    void Initialize() {}
+    bool MainFormOnTaskBar = false;
+    std::string Title = "Vorttula";
+
+    template <class T> void CreateForm(T*& ref) {
+        auto* form = new T(this);
+        ref = form;
+        RegisterForm(form);
+        form->DoCreate();
+    }
+    TForm* MainForm() const { return FMainForm; }
+
+    void Run();
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+    // Delivers what is waiting (native events, posted messages, due timers) without blocking.
+    void ProcessMessages();
+
+    MessageQueue& Queue() { return *FQueue; }
+    Clock& GetClock() { return *FClock; }
+    bool RealTime() const { return FRealTime; }
+
+    // Runs f, reporting an exception that escapes it the way a desktop program does.
+    void Guard(const std::function<void()>& f);
+    void HandleException(const std::exception& e);
+    std::function<void(const std::exception&)> OnException;
+
+private:
+    void RegisterForm(TForm* f);
+    std::unique_ptr<Clock> FClock;
+    std::unique_ptr<MessageQueue> FQueue;
+    TForm* FMainForm = nullptr;
+    bool FTerminated = false;
+    bool FRealTime = false;
+};
+
+extern TApplication* Application;
+
+} // namespace ui

@@ -1,0 +1,121 @@
+#include "ui/Graphics.h"
+
+#include "ui/BmpDecode.h"
+#include "ui/Exceptions.h"
+#include "ui/Painter.h"
+#include "ui/Resources.h"
+
+namespace ui {
+
+// ---- TCanvas ----
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (FPainter) FPainter->Rectangle(Rect(x1, y1, x2, y2), Pen, Brush);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (FPainter) FPainter->Ellipse(Rect(x1, y1, x2, y2), Pen, Brush);
+}
+
+void TCanvas::FillRect(const TRect& r) {
+    if (FPainter && Brush.Style == bsSolid) FPainter->FillRect(r, Brush.Color);
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+    if (!FPainter) return;
+    if (Brush.Style == bsSolid) {
+        TSize s = TextExtent(text);
+        FPainter->FillRect(Bounds(x, y, s.cx, s.cy), Brush.Color);
+    }
+    FPainter->Text(x, y, text, Font, false);
+}
+
+TSize TCanvas::TextExtent(const std::string& text) const { return MeasureText(Font, text); }
+
+void TCanvas::Draw(int x, int y, const TBitmap& bmp) {
+    if (FPainter && !bmp.Empty()) FPainter->Bitmap(x, y, bmp);
+}
+
+// ---- TBitmap ----
+
+namespace {
+std::uint32_t ToArgb(TColor c) {
+    return 0xFF000000u | std::uint32_t(GetRValue(c)) << 16 | std::uint32_t(GetGValue(c)) << 8 |
+           std::uint32_t(GetBValue(c));
+}
+TColor FromArgb(std::uint32_t p) { return RGBColor(int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)); }
+} // namespace
+
+void TBitmap::Touch() {
+    static std::uint64_t next = 0;
+    FVersion = ++next;
+}
+
+TBitmap::TBitmap(int w, int h, TColor fill)
+    : FWidth(w), FHeight(h), FPixels(std::size_t(w) * std::size_t(h), ToArgb(fill)) {
+    Touch();
+}
+
+void TBitmap::LoadFromStream(const unsigned char* data, std::size_t size, const std::string& what) {
+    DecodedBmp d = DecodeBmp(std::span<const unsigned char>(data, size), what);
+    FWidth = d.width;
+    FHeight = d.height;
+    FBitCount = d.bitCount;
+    FPalette = std::move(d.palette);
+    FPixels = std::move(d.pixels);
+    FMonochrome = FBitCount == 1;
+    FHiRes.reset();
+    Touch();
+}
+
+void TBitmap::LoadFromFile(const std::string& fileName) {
+    DecodedBmp d = LoadBmpFile(fileName);
+    FWidth = d.width;
+    FHeight = d.height;
+    FBitCount = d.bitCount;
+    FPalette = std::move(d.palette);
+    FPixels = std::move(d.pixels);
+    FMonochrome = FBitCount == 1;
+    FHiRes.reset();
+    Touch();
+}
+
+void TBitmap::LoadFromResourceName(const std::string& resName) {
+    const ResourceEntry* r = FindResource(resName);
+    if (!r) throw EResNotFound("Resource " + resName + " not found");
+    LoadFromStream(r->data, r->size, resName);
+    if (const ResourceEntry* hi = FindResource(resName + "@2x")) {
+        auto b = std::make_shared<TBitmap>();
+        b->LoadFromStream(hi->data, hi->size, resName + "@2x");
+        b->SetMonochrome(false);
+        FHiRes = std::move(b);
+    }
+}
+
+TColor TBitmap::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return clBlack;
+    std::uint32_t p = FPixels[std::size_t(y) * std::size_t(FWidth) + std::size_t(x)];
+    if (FMonochrome) {
+        // A monochrome bitmap knows only black and white.
+        int lum = int(p >> 16 & 255) * 30 + int(p >> 8 & 255) * 59 + int(p & 255) * 11;
+        return lum >= 128 * 100 ? clWhite : clBlack;
+    }
+    return FromArgb(p);
+}
+
+void TBitmap::SetPixel(int x, int y, TColor c) {
+    if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return;
+    FPixels[std::size_t(y) * std::size_t(FWidth) + std::size_t(x)] = ToArgb(c);
+    Touch();
+}
+
+std::vector<std::uint32_t> TBitmap::DrawnPixels() const {
+    if (!FMonochrome) return FPixels;
+    std::vector<std::uint32_t> out(FPixels.size());
+    for (int y = 0; y < FHeight; ++y)
+        for (int x = 0; x < FWidth; ++x)
+            out[std::size_t(y) * std::size_t(FWidth) + std::size_t(x)] = ToArgb(Pixel(x, y));
+    return out;
+}
+
+} // namespace ui

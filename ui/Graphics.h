@@ -1,0 +1,109 @@
+#pragma once
+// Fonts, pens, brushes, the drawing canvas and bitmaps.
+#include "ui/Types.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = unsigned;
+
+class TFont {
+public:
+    // Positive height: character cell height in pixels; negative: character height without leading.
+    std::string Name = "MS Sans Serif";
+    int Height = 11;
+    TFontStyles Style = 0;
+    TColor Color = clWindowText;
+    bool operator==(const TFont&) const = default;
+};
+
+enum class TPenStyle { psSolid, psClear };
+using enum TPenStyle;
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;
+    TPenStyle Style = psSolid;
+};
+
+enum class TBrushStyle { bsSolid, bsClear };
+using enum TBrushStyle;
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+class TBitmap;
+class Painter;
+
+// Draws through whatever painter the layer attached for the current paint.
+class TCanvas {
+public:
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void FillRect(const TRect& r);
+    void TextOut(int x, int y, const std::string& text);
+    TSize TextExtent(const std::string& text) const;
+    int TextWidth(const std::string& text) const { return TextExtent(text).cx; }
+    int TextHeight(const std::string& text) const { return TextExtent(text).cy; }
+    void Draw(int x, int y, const TBitmap& bmp);
+
+    // Attached by the layer for the length of one paint; drawing without it does nothing.
+    Painter* FPainter = nullptr;
+};
+
+// A picture in memory: pixels kept as 0xFFRRGGBB, the file's colour table kept beside them.
+class TBitmap {
+public:
+    TBitmap() = default;
+    TBitmap(int w, int h, TColor fill = clWhite);
+
+    void LoadFromFile(const std::string& fileName);
+    void LoadFromResourceName(const std::string& resName);
+    // Loads the high-resolution twin of a resource when the screen asks for it.
+    void LoadFromStream(const unsigned char* data, std::size_t size, const std::string& what);
+
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    bool Empty() const { return FWidth == 0 || FHeight == 0; }
+    int BitCount() const { return FBitCount; }
+    const std::vector<std::uint32_t>& Palette() const { return FPalette; }
+
+    // A monochrome bitmap draws in black and white; a colour one in its own table's colours.
+    bool Monochrome() const { return FMonochrome; }
+    void SetMonochrome(bool m) { FMonochrome = m, Touch(); }
+
+    // Colour of one pixel as drawn, as a TColor.
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor c);
+    // Drawn pixels, 0xFFRRGGBB, row-major, top-down.
+    std::vector<std::uint32_t> DrawnPixels() const;
+    const std::vector<std::uint32_t>& RawPixels() const { return FPixels; }
+
+    // Optional sharper pixels at twice the size for screens with two device pixels per point.
+    const TBitmap* HiRes() const { return FHiRes.get(); }
+    void SetHiRes(std::shared_ptr<const TBitmap> hi) { FHiRes = std::move(hi); }
+
+    bool SaveToPngFile(const std::string& fileName) const;
+    // Changes whenever the pixels or the way they draw change; equal versions draw alike.
+    std::uint64_t Version() const { return FVersion; }
+
+private:
+    void Touch();
+    std::uint64_t FVersion = 0;
+    int FWidth = 0, FHeight = 0, FBitCount = 32;
+    bool FMonochrome = false;
+    std::vector<std::uint32_t> FPalette;
+    std::vector<std::uint32_t> FPixels;
+    std::shared_ptr<const TBitmap> FHiRes;
+};
+
+} // namespace ui

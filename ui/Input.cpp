@@ -1,0 +1,173 @@
+#include "ui/Input.h"
+
+#include "ui/Forms.h"
+#include "ui/WinControl.h"
+
+#include <vector>
+
+namespace ui {
+
+namespace {
+struct State {
+    TControl* capture = nullptr;
+    bool explicitCapture = false; // set by code, not by a press
+    TControl* pressed = nullptr;  // took the last left press; clicks go to it
+    TForm* lastForm = nullptr;
+    TPoint lastPos;               // form client coordinates
+    TShiftState buttons = 0;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+struct Watch;
+// Follows a control through handlers that may destroy it.
+std::vector<Watch*>& Watches() {
+    static std::vector<Watch*> v;
+    return v;
+}
+struct Watch {
+    TControl* c;
+    explicit Watch(TControl* control) : c(control) { Watches().push_back(this); }
+    ~Watch() { std::erase(Watches(), this); }
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+};
+
+TShiftState Flag(TMouseButton b) {
+    return b == mbLeft ? ssLeft : b == mbRight ? ssRight : ssMiddle;
+}
+
+TPoint ToControl(TForm* form, TControl* c, int x, int y) {
+    return c->ScreenToClient(form->ClientToScreen({x, y}));
+}
+
+// Topmost child of w at p (w's client coordinates) in the given group that is visible and enabled.
+TControl* ChildAt(TWinControl* w, TPoint p, bool windowed, bool& disabledHit) {
+    for (int i = w->ControlCount() - 1; i >= 0; --i) {
+        TControl* c = w->Controls(i);
+        if (c->IsWindowed() != windowed || !c->Visible()) continue;
+        if (!c->BoundsRect().Contains(p)) continue;
+        if (!c->Enabled()) {
+            disabledHit = true;
+            return nullptr;
+        }
+        return c;
+    }
+    return nullptr;
+}
+} // namespace
+
+void SetCaptureControl(TControl* c) {
+    State& s = S();
+    TControl* old = s.capture;
+    bool wasExplicit = s.explicitCapture;
+    s.capture = c;
+    s.explicitCapture = c != nullptr;
+    // A drag that loses its capture while the button is held must still get its release.
+    if (old && old != c && wasExplicit && s.buttons && s.lastForm) {
+        TPoint p = ToControl(s.lastForm, old, s.lastPos.X, s.lastPos.Y);
+        Application->Guard([&] { old->MouseUp(mbLeft, 0, p.X, p.Y); });
+    }
+}
+
+TControl* GetCaptureControl() { return S().capture; }
+
+namespace input {
+
+TShiftState ButtonsDown() { return S().buttons; }
+
+void Forget(TControl* c) {
+    State& s = S();
+    if (s.capture == c) s.capture = nullptr, s.explicitCapture = false;
+    if (s.pressed == c) s.pressed = nullptr;
+    if (s.lastForm == c) s.lastForm = nullptr;
+    for (Watch* w : Watches())
+        if (w->c == c) w->c = nullptr;
+}
+
+TControl* ControlAt(TForm* form, TPoint p) {
+    TWinControl* w = form;
+    TPoint local = p;
+    // Deepest visible, enabled windowed control; a disabled one hands the point to its parent.
+    for (;;) {
+        bool disabled = false;
+        TControl* c = ChildAt(w, local, true, disabled);
+        if (!c) break;
+        w = static_cast<TWinControl*>(c);
+        local = {local.X - c->Left(), local.Y - c->Top()};
+    }
+    bool disabled = false;
+    if (TControl* g = ChildAt(w, local, false, disabled)) return g;
+    return w;
+}
+
+void Mouse(TForm* form, MouseKind kind, TMouseButton button, TShiftState shift, int x, int y) {
+    State& s = S();
+    s.lastForm = form;
+    s.lastPos = {x, y};
+    shift |= s.buttons;
+    switch (kind) {
+    case MouseKind::Press:
+    case MouseKind::DoublePress: {
+        s.buttons |= Flag(button);
+        shift |= Flag(button);
+        TControl* target = s.capture ? s.capture : ControlAt(form, {x, y});
+        if (!s.capture) {
+            s.capture = target;
+            s.explicitCapture = false;
+        }
+        if (button == mbLeft) s.pressed = target;
+        if (auto* w = dynamic_cast<TWinControl*>(target); w && w->CanFocus()) w->SetFocus();
+        TPoint p = ToControl(form, target, x, y);
+        if (kind == MouseKind::DoublePress) {
+            Watch w(target);
+            Application->Guard([&] { target->DblClick(); });
+            if (!w.c) return;
+            shift |= ssDouble;
+        }
+        Application->Guard([&] { target->MouseDown(button, shift, p.X, p.Y); });
+        break;
+    }
+    case MouseKind::Move: {
+        TControl* target = s.capture ? s.capture : ControlAt(form, {x, y});
+        TPoint p = ToControl(form, target, x, y);
+        Application->Guard([&] { target->MouseMove(shift, p.X, p.Y); });
+        break;
+    }
+    case MouseKind::Release: {
+        s.buttons &= ~Flag(button);
+        TControl* target = s.capture ? s.capture : ControlAt(form, {x, y});
+        TPoint p = ToControl(form, target, x, y);
+        if (s.capture == target) s.capture = nullptr, s.explicitCapture = false;
+        bool click = button == mbLeft && s.pressed == target && target->ClientRect().Contains(p);
+        if (button == mbLeft) s.pressed = nullptr;
+        if (click) {
+            Watch w(target);
+            Application->Guard([&] { target->Click(); });
+            if (!w.c) return;
+        }
+        Application->Guard([&] { target->MouseUp(button, shift & ~Flag(button), p.X, p.Y); });
+        break;
+    }
+    }
+}
+
+void CaptureLost() {
+    State& s = S();
+    TControl* c = s.capture;
+    bool wasExplicit = s.explicitCapture;
+    TShiftState held = s.buttons;
+    s.capture = nullptr;
+    s.explicitCapture = false;
+    s.pressed = nullptr;
+    s.buttons = 0;
+    if (c && wasExplicit && held && s.lastForm) {
+        TPoint p = ToControl(s.lastForm, c, s.lastPos.X, s.lastPos.Y);
+        Application->Guard([&] { c->MouseUp(mbLeft, 0, p.X, p.Y); });
+    }
+}
+
+} // namespace input
+} // namespace ui

@@ -1,0 +1,88 @@
+#include "ui/Label.h"
+
+#include "ui/Painter.h"
+
+#include <sstream>
+
+namespace ui {
+
+TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+    SetBounds(0, 0, 65, 17);
+    SetParentColor(true);
+    SetParentFont(true);
+}
+
+void TLabel::SetAutoSize(bool a) {
+    FAutoSize = a;
+    AdjustBounds();
+}
+
+void TLabel::SetAlignment(TAlignment a) {
+    FAlignment = a;
+    Invalidate();
+}
+
+void TLabel::SetTransparent(bool t) {
+    FTransparent = t;
+    Invalidate();
+}
+
+void TLabel::SetWordWrap(bool w) {
+    FWordWrap = w;
+    AdjustBounds();
+    Invalidate();
+}
+
+std::vector<std::string> TLabel::Lines() const {
+    std::string text = Caption();
+    if (!FWordWrap) return {text};
+    std::vector<std::string> lines;
+    std::istringstream words(text);
+    std::string word, line;
+    while (words >> word) {
+        std::string tryLine = line.empty() ? word : line + " " + word;
+        if (!line.empty() && MeasureText(Font(), StripAccelerators(tryLine)).cx > Width()) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = tryLine;
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+void TLabel::AdjustBounds() {
+    if (!FAutoSize) return;
+    auto lines = Lines();
+    int w = 0, h = 0;
+    for (auto& l : lines) {
+        TSize s = MeasureText(Font(), StripAccelerators(l.empty() ? " " : l));
+        w = std::max(w, l.empty() ? 0 : s.cx);
+        h += s.cy;
+    }
+    if (FWordWrap) w = Width();
+    int left = Left();
+    // A right-justified label keeps its right edge.
+    if (FAlignment == taRightJustify && !FWordWrap) left = Left() + Width() - w;
+    SetBounds(left, Top(), w, h);
+}
+
+void TLabel::Paint() {
+    Painter* p = Canvas().FPainter;
+    if (!p) return;
+    if (!FTransparent) p->FillRect(ClientRect(), Color());
+    TFont f = Font();
+    if (!Enabled()) f.Color = clGray;
+    int y = 0;
+    for (auto& l : Lines()) {
+        TSize s = MeasureText(f, StripAccelerators(l.empty() ? " " : l));
+        int x = 0;
+        if (FAlignment == taRightJustify) x = Width() - s.cx;
+        if (FAlignment == taCenter) x = (Width() - s.cx) / 2;
+        p->Text(x, y, l, f, true);
+        y += s.cy;
+    }
+}
+
+} // namespace ui

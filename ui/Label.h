@@ -1,0 +1,37 @@
+#pragma once
+#include "ui/Control.h"
+
+namespace ui {
+
+class TWinControl;
+
+// One caption drawn in the label's font; '&' marks an accelerator, drawn underlined.
+class TLabel : public TGraphicControl {
+public:
+    explicit TLabel(TComponent* AOwner);
+
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool a);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment a);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool t);
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool w);
+    TWinControl* FocusControl() const { return FFocusControl; }
+    void SetFocusControl(TWinControl* c) { FFocusControl = c; }
+
+protected:
+    void Paint() override;
+    void FontChanged() override { AdjustBounds(); }
+    void CaptionChanged() override { AdjustBounds(); }
+    void AdjustBounds();
+
+private:
+    std::vector<std::string> Lines() const;
+    bool FAutoSize = true, FTransparent = false, FWordWrap = false;
+    TAlignment FAlignment = taLeftJustify;
+    TWinControl* FFocusControl = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,53 @@
+#include "ui/Menus.h"
+
+#include "ui/Forms.h"
+
+#include <algorithm>
+
+namespace ui {
+
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
+
+TMenuItem::~TMenuItem() {
+    for (auto* i : FItems) i->FParentItem = nullptr;
+    if (FParentItem) std::erase(FParentItem->FItems, this);
+    Changed();
+}
+
+void TMenuItem::SetCaption(const std::string& c) {
+    FCaption = c;
+    Changed();
+}
+
+void TMenuItem::SetChecked(bool c) {
+    if (c == FChecked) return;
+    FChecked = c;
+    Changed();
+}
+
+void TMenuItem::SetEnabled(bool e) {
+    if (e == FEnabled) return;
+    FEnabled = e;
+    Changed();
+}
+
+void TMenuItem::Add(TMenuItem* item) {
+    if (item->FParentItem) std::erase(item->FParentItem->FItems, item);
+    item->FParentItem = this;
+    item->SetForm(FForm);
+    FItems.push_back(item);
+    Changed();
+}
+
+void TMenuItem::SetForm(TForm* f) {
+    FForm = f;
+    for (auto* i : FItems) i->SetForm(f);
+}
+
+void TMenuItem::Changed() {
+    if (FForm && !FForm->Destroying() && FForm->Menu()) FForm->MenuChanged();
+}
+
+TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(this)) {}
+
+} // namespace ui

@@ -1,0 +1,53 @@
+#pragma once
+// The main menu; the form's backend shows it as the native menu bar.
+#include "ui/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class TForm;
+
+class TMenuItem : public TComponent {
+public:
+    explicit TMenuItem(TComponent* AOwner);
+    ~TMenuItem() override;
+
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& c);
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool c);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool e);
+
+    void Add(TMenuItem* item);
+    int Count() const { return int(FItems.size()); }
+    TMenuItem* Items(int i) const { return FItems.at(std::size_t(i)); }
+    TMenuItem* ParentItem() const { return FParentItem; }
+
+    virtual void Click() { Raise(OnClick, this); }
+    TNotifyEvent OnClick;
+
+    void SetForm(TForm* f); // the form whose menu bar shows this item
+
+private:
+    void Changed();
+    std::string FCaption;
+    bool FChecked = false, FEnabled = true;
+    std::vector<TMenuItem*> FItems;
+    TMenuItem* FParentItem = nullptr;
+    TForm* FForm = nullptr;
+};
+
+class TMainMenu : public TComponent {
+public:
+    explicit TMainMenu(TComponent* AOwner);
+    TMenuItem* Items() const { return FItems; }
+    void SetForm(TForm* f) { FItems->SetForm(f); }
+
+private:
+    TMenuItem* FItems; // the invisible root, owned by the menu
+};
+
+} // namespace ui

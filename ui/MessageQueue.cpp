@@ -1,0 +1,142 @@
+#include "ui/MessageQueue.h"
+
+#include "ui/Forms.h"
+#include "ui/Timer.h"
+#include "ui/WinControl.h"
+
+#include <chrono>
+
+namespace ui {
+
+void MessageQueue::Post(std::uintptr_t handle, unsigned msg, std::uintptr_t w, std::intptr_t l) {
+    FPosted.push_back({handle, msg, w, l});
+    Rearm();
+}
+
+void MessageQueue::Schedule(TTimer* t, std::int64_t due) {
+    Unschedule(t);
+    auto key = std::make_pair(due, FSeq++);
+    FTimers[key] = t;
+    FTimerKeys[t] = key;
+    Rearm();
+}
+
+void MessageQueue::Unschedule(TTimer* t) {
+    auto it = FTimerKeys.find(t);
+    if (it == FTimerKeys.end()) return;
+    FTimers.erase(it->second);
+    FTimerKeys.erase(it);
+    if (FTimers.empty() && FPosted.empty()) FClock->CancelWake();
+}
+
+std::int64_t MessageQueue::NextDeadline() const {
+    if (!FPosted.empty()) return Now();
+    if (FTimers.empty()) return -1;
+    return FTimers.begin()->first.first;
+}
+
+void MessageQueue::Rearm() {
+    std::int64_t next = NextDeadline();
+    if (next < 0)
+        FClock->CancelWake();
+    else
+        FClock->WakeAt(next);
+}
+
+bool MessageQueue::DeliverOnePosted() {
+    if (FPosted.empty()) return false;
+    Posted p = FPosted.front();
+    FPosted.pop_front();
+    // A message to a destroyed control is dropped.
+    if (TWinControl* c = TWinControl::FromHandle(p.handle)) {
+        Application->Guard([&] { c->Perform(p.msg, p.w, p.l); });
+    }
+    return true;
+}
+
+bool MessageQueue::FireOneTimer(std::int64_t upTo) {
+    if (FTimers.empty()) return false;
+    auto it = FTimers.begin();
+    std::int64_t due = it->first.first;
+    if (due > upTo) return false;
+    TTimer* t = it->second;
+    FTimers.erase(it);
+    FTimerKeys.erase(t);
+    FLastLatenessUs = FClock->NowUs() - due * 1000;
+    if (OnTimerLateness) OnTimerLateness(FLastLatenessUs);
+    t->Fire(due);
+    return true;
+}
+
+int MessageQueue::RunDue() {
+    int n = 0;
+    // Posted messages go before timers, as a message loop delivers them.
+    while (DeliverOnePosted()) ++n;
+    std::int64_t now = Now();
+    while (FireOneTimer(now)) {
+        ++n;
+        while (DeliverOnePosted()) ++n;
+    }
+    Rearm();
+    return n;
+}
+
+void MessageQueue::Advance(std::int64_t ms) {
+    auto* manual = dynamic_cast<ManualClock*>(FClock);
+    if (!manual) return;
+    std::int64_t target = Now() + ms;
+    while (DeliverOnePosted()) {
+    }
+    while (!FTimers.empty() && FTimers.begin()->first.first <= target) {
+        manual->Set(std::max(Now(), FTimers.begin()->first.first));
+        FireOneTimer(Now());
+        while (DeliverOnePosted()) {
+        }
+    }
+    manual->Set(target);
+    while (DeliverOnePosted()) {
+    }
+}
+
+void PostMessage(std::uintptr_t handle, unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
+    Application->Queue().Post(handle, msg, wParam, lParam);
+}
+
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) { Reschedule(); }
+
+TTimer::~TTimer() {
+    if (Application) Application->Queue().Unschedule(this);
+}
+
+void TTimer::SetEnabled(bool e) {
+    if (e == FEnabled) return;
+    FEnabled = e;
+    Reschedule();
+}
+
+void TTimer::SetInterval(unsigned ms) {
+    if (ms == FInterval) return;
+    FInterval = ms;
+    Reschedule();
+}
+
+void TTimer::Reschedule() {
+    if (!Application) return;
+    MessageQueue& q = Application->Queue();
+    if (FEnabled && FInterval > 0)
+        q.Schedule(this, q.Now() + FInterval);
+    else
+        q.Unschedule(this);
+}
+
+void TTimer::Fire(std::int64_t due) {
+    MessageQueue& q = Application->Queue();
+    std::int64_t now = q.Now();
+    // Keep to the schedule; ticks missed by a stalled loop are dropped, not bunched.
+    std::int64_t next = due + FInterval;
+    if (next <= now) next = now + FInterval;
+    if (FEnabled && FInterval > 0) q.Schedule(this, next);
+    Application->Guard([&] { Raise(OnTimer, this); });
+}
+
+} // namespace ui

@@ -1,0 +1,61 @@
+#pragma once
+// One queue for posted messages and timers, driven by the application's clock.
+#include "ui/Clock.h"
+#include "ui/Types.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+
+namespace ui {
+
+class TTimer;
+
+class MessageQueue {
+public:
+    explicit MessageQueue(Clock& clock) : FClock(&clock) {}
+
+    Clock& GetClock() const { return *FClock; }
+    std::int64_t Now() const { return FClock->NowMs(); }
+
+    void Post(std::uintptr_t handle, unsigned msg, std::uintptr_t w, std::intptr_t l);
+    void Schedule(TTimer* t, std::int64_t due);
+    void Unschedule(TTimer* t);
+
+    // Delivers every posted message, then every timer due by now; returns how many ran.
+    int RunDue();
+    // Manual clock only: moves time forward, firing everything that falls due, in order.
+    void Advance(std::int64_t ms);
+    bool HasPending() const { return !FPosted.empty() || !FTimers.empty(); }
+    std::int64_t NextDeadline() const; // -1 when nothing is scheduled
+    // How late the last timer tick was against its schedule, in microseconds.
+    std::int64_t LastLatenessUs() const { return FLastLatenessUs; }
+    std::function<void(std::int64_t lateUs)> OnTimerLateness;
+
+    // Tells the clock when to wake next.
+    void Rearm();
+
+private:
+    bool DeliverOnePosted();
+    bool FireOneTimer(std::int64_t upTo);
+
+    Clock* FClock;
+    struct Posted {
+        std::uintptr_t handle;
+        unsigned msg;
+        std::uintptr_t w;
+        std::intptr_t l;
+    };
+    std::deque<Posted> FPosted;
+    // Ordered by due time, then by the order in which they were scheduled.
+    std::map<std::pair<std::int64_t, std::uint64_t>, TTimer*> FTimers;
+    std::map<TTimer*, std::pair<std::int64_t, std::uint64_t>> FTimerKeys;
+    std::uint64_t FSeq = 0;
+    std::int64_t FLastLatenessUs = 0;
+};
+
+// Queues a message for a windowed control's handle; it is delivered later, and only if the control still exists.
+void PostMessage(std::uintptr_t handle, unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);
+
+} // namespace ui

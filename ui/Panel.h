@@ -1,0 +1,31 @@
+#pragma once
+#include "ui/WinControl.h"
+
+namespace ui {
+
+// A framed area with an optional centred caption.
+class TPanel : public TWinControl {
+public:
+    explicit TPanel(TComponent* AOwner);
+
+    TBevelCut BevelInner() const { return FBevelInner; }
+    void SetBevelInner(TBevelCut b);
+    TBevelCut BevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut b);
+    int BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int w);
+
+    void PaintTo(TCanvas& canvas) override;
+
+protected:
+    TRect AdjustedClientRect() const override;
+
+private:
+    TBevelCut FBevelInner = bvNone, FBevelOuter = bvRaised;
+    int FBevelWidth = 1;
+};
+
+// Draws a one-colour-per-side frame of the given width inside r, and returns what is left.
+TRect DrawBevel(class Painter& p, TRect r, TBevelCut cut, int width);
+
+} // namespace ui

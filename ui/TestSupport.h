@@ -1,0 +1,40 @@
+#pragma once
+// Driving the layer from tests: time, input through the native path, pictures of forms.
+#include "ui/Forms.h"
+#include "ui/Input.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace ui {
+class TMenuItem;
+}
+
+namespace ui::test {
+
+// Moves the manual clock forward, delivering posted messages and timers in order.
+void Advance(std::int64_t ms);
+// Runs posted messages and native events without moving time.
+void Flush();
+// Advances time in steps until no timer or message is pending (at most maxMs); returns the time used.
+std::int64_t Settle(std::int64_t maxMs = 600000, std::int64_t stepMs = 10);
+
+// Mouse input at a point of the form's client area, delivered as native events.
+void MousePress(TForm* form, int x, int y, TMouseButton b = mbLeft, TShiftState shift = 0);
+void MouseDouble(TForm* form, int x, int y, TMouseButton b = mbLeft);
+void MouseMove(TForm* form, int x, int y, TShiftState held = 0);
+void MouseRelease(TForm* form, int x, int y, TMouseButton b = mbLeft);
+void Click(TForm* form, int x, int y, TMouseButton b = mbLeft);
+// A point of a control in its form's client coordinates.
+TPoint OnForm(const TControl* c, int x = 0, int y = 0);
+// Keys as the native window gets them; key is a VK_* code or an upper-case letter.
+void Key(TForm* form, int key, TShiftState shift = 0);
+// Chooses a menu item as the native menu bar would.
+bool ChooseMenu(TForm* form, TMenuItem* item);
+// The native window lost the mouse (another window took it).
+void LoseMouse(TForm* form);
+
+std::unique_ptr<TBitmap> Render(TForm* form);
+
+} // namespace ui::test

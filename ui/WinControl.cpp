@@ -1,0 +1,134 @@
+#include "ui/WinControl.h"
+
+#include "ui/Forms.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace ui {
+
+namespace {
+std::unordered_map<std::uintptr_t, TWinControl*>& Handles() {
+    static std::unordered_map<std::uintptr_t, TWinControl*> map;
+    return map;
+}
+std::uintptr_t gNextHandle = 1;
+} // namespace
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner), FHandle(gNextHandle++) {
+    Handles()[FHandle] = this;
+}
+
+TWinControl::~TWinControl() {
+    Handles().erase(FHandle);
+    // Children still held go with this control, topmost first; each also leaves its owner's list.
+    while (!FWinControls.empty() || !FControls.empty()) {
+        TControl* c = !FWinControls.empty() ? FWinControls.back() : FControls.back();
+        RemoveControl(c);
+        c->FParent = nullptr;
+        delete c;
+    }
+}
+
+TWinControl* TWinControl::FromHandle(std::uintptr_t h) {
+    auto it = Handles().find(h);
+    return it == Handles().end() ? nullptr : it->second;
+}
+
+TControl* TWinControl::Controls(int i) const {
+    auto n = std::size_t(i);
+    if (n < FControls.size()) return FControls[n];
+    return FWinControls.at(n - FControls.size());
+}
+
+void TWinControl::InsertControl(TControl* c) {
+    (c->IsWindowed() ? FWinControls : FControls).push_back(c);
+}
+
+void TWinControl::RemoveControl(TControl* c) {
+    auto& list = c->IsWindowed() ? FWinControls : FControls;
+    auto it = std::find(list.begin(), list.end(), c);
+    if (it != list.end()) list.erase(it);
+}
+
+void TWinControl::MoveToFront(TControl* c) {
+    RemoveControl(c);
+    InsertControl(c);
+}
+
+void TWinControl::MoveToBack(TControl* c) {
+    RemoveControl(c);
+    auto& list = c->IsWindowed() ? FWinControls : FControls;
+    list.insert(list.begin(), c);
+}
+
+void TWinControl::SetBounds(int l, int t, int w, int h) {
+    bool sized = w != Width() || h != Height();
+    TControl::SetBounds(l, t, w, h);
+    if (sized) Realign();
+}
+
+void TWinControl::ChildChanged(TControl*) {
+    if (!FAligning) Realign();
+}
+
+void TWinControl::Realign() {
+    if (FAligning) return;
+    FAligning = true;
+    TRect r = AdjustedClientRect();
+    auto collect = [&](TAlign a) {
+        std::vector<TControl*> v;
+        for (int i = 0; i < ControlCount(); ++i) {
+            TControl* c = Controls(i);
+            if (c->Visible() && c->Align() == a) v.push_back(c);
+        }
+        return v;
+    };
+    auto byTop = [](TControl* a, TControl* b) { return a->Top() < b->Top(); };
+    auto byLeft = [](TControl* a, TControl* b) { return a->Left() < b->Left(); };
+
+    auto tops = collect(alTop);
+    std::stable_sort(tops.begin(), tops.end(), byTop);
+    for (auto* c : tops) {
+        c->SetBounds(r.Left, r.Top, r.Width(), c->Height());
+        r.Top += c->Height();
+    }
+    auto bottoms = collect(alBottom);
+    std::stable_sort(bottoms.begin(), bottoms.end(), [&](auto* a, auto* b) { return byTop(b, a); });
+    for (auto* c : bottoms) {
+        c->SetBounds(r.Left, r.Bottom - c->Height(), r.Width(), c->Height());
+        r.Bottom -= c->Height();
+    }
+    auto lefts = collect(alLeft);
+    std::stable_sort(lefts.begin(), lefts.end(), byLeft);
+    for (auto* c : lefts) {
+        c->SetBounds(r.Left, r.Top, c->Width(), std::max(0, r.Height()));
+        r.Left += c->Width();
+    }
+    auto rights = collect(alRight);
+    std::stable_sort(rights.begin(), rights.end(), [&](auto* a, auto* b) { return byLeft(b, a); });
+    for (auto* c : rights) {
+        c->SetBounds(r.Right - c->Width(), r.Top, c->Width(), std::max(0, r.Height()));
+        r.Right -= c->Width();
+    }
+    for (auto* c : collect(alClient))
+        c->SetBounds(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
+    FAligning = false;
+}
+
+void TWinControl::ParentPropsChanged() {
+    for (int i = 0; i < ControlCount(); ++i) Controls(i)->AdoptParentProps();
+}
+
+bool TWinControl::KeyDown(int, TShiftState) { return false; }
+
+bool TWinControl::Focused() const {
+    TForm* f = ParentForm();
+    return f && f->ActiveControl() == this;
+}
+
+void TWinControl::SetFocus() {
+    if (TForm* f = ParentForm()) f->SetActiveControl(this);
+}
+
+} // namespace ui

@@ -1,0 +1,81 @@
+#include "ui/qt/ClientWidget.h"
+
+#include "ui/Forms.h"
+#include "ui/Input.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtPainter.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui::qt {
+
+ClientWidget::ClientWidget(FormWindow* window, TForm* form) : FWindow(window), FForm(form) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ClientWidget::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    QtPainter qp(p);
+    QRect r = e->rect();
+    FForm->PaintClient(qp, Bounds(r.x(), r.y(), r.width(), r.height()));
+}
+
+namespace {
+TShiftState Mods(Qt::KeyboardModifiers m) {
+    TShiftState s = 0;
+    if (m & Qt::ShiftModifier) s |= ssShift;
+    if (m & Qt::ControlModifier) s |= ssCtrl;
+    if (m & Qt::AltModifier) s |= ssAlt;
+    return s;
+}
+} // namespace
+
+void ClientWidget::Mouse(QMouseEvent* e, int kind) {
+    TMouseButton b = mbLeft;
+    auto k = input::MouseKind(kind);
+    if (k != input::MouseKind::Move) {
+        if (e->button() == Qt::LeftButton) b = mbLeft;
+        else if (e->button() == Qt::RightButton) b = mbRight;
+        else if (e->button() == Qt::MiddleButton) b = mbMiddle;
+        else return;
+    }
+    QPoint p = e->position().toPoint();
+    input::Mouse(FForm, k, b, Mods(e->modifiers()), p.x(), p.y());
+    e->accept();
+}
+
+void ClientWidget::mousePressEvent(QMouseEvent* e) { Mouse(e, int(input::MouseKind::Press)); }
+void ClientWidget::mouseDoubleClickEvent(QMouseEvent* e) { Mouse(e, int(input::MouseKind::DoublePress)); }
+void ClientWidget::mouseMoveEvent(QMouseEvent* e) { Mouse(e, int(input::MouseKind::Move)); }
+void ClientWidget::mouseReleaseEvent(QMouseEvent* e) { Mouse(e, int(input::MouseKind::Release)); }
+
+void ClientWidget::keyPressEvent(QKeyEvent* e) {
+    int key = 0;
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: key = VK_RETURN; break;
+    case Qt::Key_Space: key = VK_SPACE; break;
+    case Qt::Key_Escape: key = VK_ESCAPE; break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: key = VK_TAB; break;
+    default:
+        if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) key = e->key();
+        else if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) key = e->key();
+        // Alt with a non-ASCII letter (Ä, Ö) arrives by its text.
+        else if (!e->text().isEmpty()) key = e->text().toUpper().at(0).unicode();
+    }
+    TShiftState shift = Mods(e->modifiers());
+    if (e->key() == Qt::Key_Backtab) shift |= ssShift;
+    bool handled = false;
+    if (key) Application->Guard([&] { handled = FForm->HandleKey(key, shift); });
+    if (handled)
+        e->accept();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+} // namespace ui::qt

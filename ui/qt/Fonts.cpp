@@ -1,0 +1,179 @@
+#include "ui/qt/Fonts.h"
+
+#include "ui/Painter.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QString>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace ui {
+
+std::string StripAccelerators(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        else if (text[i] == '&') continue;
+        out += text[i];
+    }
+    return out;
+}
+
+char AcceleratorOf(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        char c = text[i + 1];
+        if (c == '&') {
+            ++i;
+            continue;
+        }
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        return c;
+    }
+    return 0;
+}
+
+namespace qt {
+
+bool IsSymbolFont(const TFont& f) { return f.Name == "Wingdings"; }
+
+namespace {
+QString FamilyFor(const std::string& name) {
+    static const QString sans = [] {
+        const QStringList have = QFontDatabase::families();
+        for (const char* f : {"Liberation Sans", "Arimo", "DejaVu Sans"})
+            if (have.contains(QString::fromLatin1(f))) return QString::fromLatin1(f);
+        return QString::fromLatin1("Sans Serif");
+    }();
+    if (name == "MS Sans Serif" || name.empty()) return sans;
+    return QString::fromStdString(name);
+}
+
+// Cell height of a font per pixel of em size, measured once per family and style.
+double CellPerEm(const QFont& base) {
+    static std::map<std::tuple<QString, bool, bool>, double> cache;
+    auto key = std::make_tuple(base.family(), base.bold(), base.italic());
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    QFont f = base;
+    f.setPixelSize(100);
+    QFontMetricsF m(f);
+    double r = (m.ascent() + m.descent()) / 100.0;
+    cache[key] = r;
+    return r;
+}
+} // namespace
+
+QFont ToQFont(const TFont& tf) {
+    QFont f(FamilyFor(tf.Name));
+    f.setBold(tf.Style & fsBold);
+    f.setItalic(tf.Style & fsItalic);
+    f.setUnderline(tf.Style & fsUnderline);
+    f.setStrikeOut(tf.Style & fsStrikeOut);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    int px = tf.Height < 0 ? -tf.Height : std::max(1, int(std::lround(tf.Height / CellPerEm(f))));
+    f.setPixelSize(std::max(1, px));
+    return f;
+}
+
+QPainterPath SymbolGlyph(char32_t code, double h, double& advance) {
+    QPainterPath path;
+    if (code == U'G') {
+        // A hand with the index finger pointing up, in a box half as wide as it is high.
+        advance = h / 2;
+        double u = h / 200.0; // design units: 100 across, 200 down
+        auto R = [&](double x, double y, double w, double hh, double r) {
+            QPainterPath p;
+            p.addRoundedRect(QRectF(x * u, y * u, w * u, hh * u), r * u, r * u);
+            return p;
+        };
+        path = R(40, 14, 22, 110, 11);                 // index finger
+        path = path.united(R(24, 92, 64, 74, 16));     // palm
+        path = path.united(R(60, 90, 20, 40, 10));     // folded middle finger
+        path = path.united(R(70, 98, 18, 38, 9));      // folded ring finger
+        path = path.united(R(14, 104, 30, 22, 11));    // thumb
+        path = path.united(R(30, 160, 50, 30, 4));     // cuff
+        path.setFillRule(Qt::WindingFill);
+        return path.simplified();
+    }
+    if (code == U'\u00EF' || code == U'\u00F0') {
+        // Outline arrows: an open shape the pen strokes.
+        advance = std::round(h * 0.89);
+        double w = advance, t = h * 0.14, b = h * 0.86, m = h / 2;
+        double shaft = h * 0.16, headX = w * 0.45;
+        QPolygonF poly;
+        poly << QPointF(w * 0.06, m) << QPointF(headX, t) << QPointF(headX, m - shaft)
+             << QPointF(w * 0.94, m - shaft) << QPointF(w * 0.94, m + shaft) << QPointF(headX, m + shaft)
+             << QPointF(headX, b) << QPointF(w * 0.06, m);
+        if (code == U'\u00F0')
+            for (auto& p : poly) p.setX(w - p.x());
+        path.addPolygon(poly);
+        path.closeSubpath();
+        return path;
+    }
+    advance = h / 2;
+    return path;
+}
+
+namespace {
+std::u32string Utf32(const std::string& s) {
+    QString q = QString::fromUtf8(s.data(), qsizetype(s.size()));
+    auto v = q.toUcs4();
+    return std::u32string(v.begin(), v.end());
+}
+} // namespace
+
+void DrawText(QPainter& p, int x, int y, const std::string& text, const TFont& font, bool accelerators) {
+    QColor color(GetRValue(font.Color), GetGValue(font.Color), GetBValue(font.Color));
+    if (IsSymbolFont(font)) {
+        double h = std::abs(font.Height);
+        double pos = x;
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        for (char32_t c : Utf32(accelerators ? StripAccelerators(text) : text)) {
+            double adv = 0;
+            QPainterPath glyph = SymbolGlyph(c, h, adv).translated(pos, y);
+            if (c == U'G') {
+                p.fillPath(glyph, color);
+                p.strokePath(glyph, QPen(QColor(0, 0, 0), std::max(1.0, h / 64)));
+            } else {
+                p.strokePath(glyph, QPen(color, std::max(1.0, h / 16), Qt::SolidLine, Qt::SquareCap,
+                                         Qt::MiterJoin));
+            }
+            pos += adv;
+        }
+        p.restore();
+        return;
+    }
+    QFont qf = ToQFont(font);
+    p.setFont(qf);
+    p.setPen(color);
+    QFontMetrics m(qf);
+    QString q = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine |
+                (accelerators ? Qt::TextShowMnemonic : Qt::TextDontClip);
+    QRect r(x, y, m.horizontalAdvance(accelerators ? q : q) + m.maxWidth() + 4, m.height());
+    p.drawText(r, flags, q);
+}
+
+} // namespace qt
+
+TSize MeasureText(const TFont& font, const std::string& text) {
+    if (qt::IsSymbolFont(font)) {
+        double h = std::abs(font.Height), total = 0;
+        for (char32_t c : qt::Utf32(text)) {
+            double adv = 0;
+            qt::SymbolGlyph(c, h, adv);
+            total += adv;
+        }
+        return {int(std::lround(total)), int(h)};
+    }
+    QFontMetrics m(qt::ToQFont(font));
+    QString q = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return {m.horizontalAdvance(q), m.height()};
+}
+
+} // namespace ui

@@ -1,0 +1,229 @@
+#include "ui/qt/FormWindow.h"
+
+#include "ui/Forms.h"
+#include "ui/Input.h"
+#include "ui/Menus.h"
+#include "ui/qt/ClientWidget.h"
+#include "ui/qt/QtImage.h"
+#include "ui/qt/QtPainter.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace ui {
+
+std::unique_ptr<FormBackend> CreateFormBackend(TForm* form) { return std::make_unique<qt::FormWindow>(form); }
+
+namespace qt {
+
+FormWindow::FormWindow(TForm* form) : FForm(form) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowIcon(QGuiApplication::windowIcon());
+    FMenuBar = new QMenuBar(this);
+    FMenuBar->setNativeMenuBar(false);
+    FMenuBar->hide();
+    FScroll = new QScrollArea(this);
+    FScroll->setFrameShape(QFrame::NoFrame);
+    FScroll->setWidgetResizable(false);
+    FClient = new ClientWidget(this, form);
+    FScroll->setWidget(FClient);
+    FClient->setFocus();
+}
+
+FormWindow::~FormWindow() { FShuttingDown = true; }
+
+void FormWindow::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void FormWindow::SetClientSize(int w, int h) {
+    int mh = FMenuBar->isHidden() ? 0 : FMenuBar->sizeHint().height();
+    if (width() != w || height() != h + mh) resize(w, h + mh);
+    ViewportResized();
+}
+
+void FormWindow::ViewportResized() {
+    // Placed by hand: a hidden window gets its resize events only when shown, and sizes must hold before.
+    int mh = FMenuBar->isHidden() ? 0 : FMenuBar->sizeHint().height();
+    FMenuBar->setGeometry(0, 0, width(), mh);
+    FScroll->setGeometry(0, mh, width(), height() - mh);
+    TSize extent = FForm->ContentExtent();
+    int cw = std::max(width(), extent.cx), ch = std::max(height() - mh, extent.cy);
+    if (FClient->size() != QSize(cw, ch)) FClient->resize(cw, ch);
+    if (FForm->Width() != cw || FForm->Height() != ch) FForm->SetBounds(FForm->Left(), FForm->Top(), cw, ch);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    ViewportResized();
+}
+
+void FormWindow::MoveTo(int x, int y) { move(x, y); }
+
+void FormWindow::CenterOnScreen() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    QRect g = s->availableGeometry();
+    QSize outer = frameGeometry().size();
+    move(g.x() + (g.width() - outer.width()) / 2, g.y() + (g.height() - outer.height()) / 2);
+}
+
+TPoint FormWindow::ClientScreenOrigin() const {
+    QPoint p = FClient->mapToGlobal(QPoint(0, 0));
+    return {p.x(), p.y()};
+}
+
+void FormWindow::SetShown(bool shown) {
+    if (shown == isVisible()) return;
+    if (shown) {
+        show();
+        raise();
+        activateWindow();
+    } else {
+        hide();
+    }
+}
+
+void FormWindow::Invalidate(const TRect& r) { FClient->update(QRect(r.Left, r.Top, r.Width(), r.Height())); }
+
+void FormWindow::MenuChanged() {
+    // Rebuild only when the items themselves changed; otherwise refresh captions and checks.
+    std::vector<TMenuItem*> now;
+    if (TMainMenu* m = FForm->Menu()) {
+        std::vector<TMenuItem*> stack{m->Items()};
+        while (!stack.empty()) {
+            TMenuItem* i = stack.back();
+            stack.pop_back();
+            now.push_back(i);
+            for (int k = i->Count() - 1; k >= 0; --k) stack.push_back(i->Items(k));
+        }
+    }
+    std::vector<TMenuItem*> had;
+    if (TMainMenu* m = FForm->Menu()) had.push_back(m->Items());
+    for (auto* item : FActions) had.push_back(item);
+    bool same = now.size() == had.size();
+    for (std::size_t i = 1; same && i < now.size(); ++i) same = std::find(had.begin(), had.end(), now[i]) != had.end();
+    if (same && !FActions.isEmpty())
+        SyncMenu();
+    else
+        RebuildMenu();
+}
+
+void FormWindow::RebuildMenu() {
+    FMenuBar->clear();
+    FActions.clear();
+    TMainMenu* m = FForm->Menu();
+    bool wasHidden = FMenuBar->isHidden();
+    if (!m || m->Items()->Count() == 0) {
+        FMenuBar->hide();
+    } else {
+        std::function<void(QMenu*, TMenuItem*)> fill = [&](QMenu* menu, TMenuItem* parent) {
+            for (int i = 0; i < parent->Count(); ++i) {
+                TMenuItem* item = parent->Items(i);
+                if (item->Caption() == "-") {
+                    menu->addSeparator();
+                    continue;
+                }
+                if (item->Count() > 0) {
+                    fill(menu->addMenu(QString::fromStdString(item->Caption())), item);
+                    continue;
+                }
+                QAction* a = menu->addAction(QString::fromStdString(item->Caption()));
+                FActions.insert(a, item);
+                connect(a, &QAction::triggered, this, [this, a] {
+                    // Run the command once the menu has closed.
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, a = QPointer<QAction>(a)] {
+                            if (!a || !FActions.contains(a)) return;
+                            TMenuItem* item = FActions.value(a);
+                            Application->Guard([&] { item->Click(); });
+                            if (a && FActions.contains(a)) SyncMenu();
+                        },
+                        Qt::QueuedConnection);
+                });
+            }
+        };
+        for (int i = 0; i < m->Items()->Count(); ++i) {
+            TMenuItem* top = m->Items()->Items(i);
+            QMenu* menu = FMenuBar->addMenu(QString::fromStdString(top->Caption()));
+            FActions.insert(menu->menuAction(), top);
+            fill(menu, top);
+        }
+        FMenuBar->show();
+    }
+    SyncMenu();
+    if (wasHidden != FMenuBar->isHidden()) SetClientSize(FForm->Width(), FForm->Height());
+}
+
+void FormWindow::SyncMenu() {
+    for (auto it = FActions.begin(); it != FActions.end(); ++it) {
+        QAction* a = it.key();
+        TMenuItem* item = it.value();
+        a->setText(QString::fromStdString(item->Caption()));
+        a->setEnabled(item->Enabled());
+        if (item->Count() == 0) {
+            a->setCheckable(item->Checked());
+            a->setChecked(item->Checked());
+        }
+    }
+}
+
+QAction* FormWindow::ActionFor(TMenuItem* item) const { return FActions.key(item, nullptr); }
+
+void FormWindow::SetContentExtent(int, int) { ViewportResized(); }
+
+int FormWindow::RunModalLoop() {
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    FModalLoop = &loop;
+    if (FForm->ModalResult() == mrNone) loop.exec();
+    FModalLoop = nullptr;
+    setWindowModality(Qt::NonModal);
+    return FForm->ModalResult();
+}
+
+void FormWindow::EndModalLoop() {
+    if (FModalLoop) FModalLoop->quit();
+}
+
+void FormWindow::Activate() {
+    activateWindow();
+    FClient->setFocus();
+}
+
+double FormWindow::DevicePixelRatio() const { return devicePixelRatioF(); }
+
+std::unique_ptr<TBitmap> FormWindow::Render() {
+    QImage img(FClient->size(), QImage::Format_RGB32);
+    img.fill(Qt::black);
+    {
+        QPainter p(&img);
+        QtPainter qp(p);
+        FForm->PaintClient(qp, Rect(0, 0, img.width(), img.height()));
+    }
+    return std::make_unique<TBitmap>(FromQImage(img));
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (!FShuttingDown) Application->Guard([&] { FForm->Close(); });
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (e->spontaneous()) FForm->Moved(x(), y());
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // Losing the window while a button is held must not leave a drag hanging.
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && input::ButtonsDown())
+        input::CaptureLost();
+}
+
+} // namespace qt
+} // namespace ui

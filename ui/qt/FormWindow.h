@@ -1,0 +1,65 @@
+#pragma once
+// The native window of a form: a menu bar over a scrollable client area that the layer paints.
+#include "ui/FormBackend.h"
+
+#include <QEventLoop>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+class QMenuBar;
+class QScrollArea;
+class QAction;
+
+namespace ui {
+class TMenuItem;
+}
+
+namespace ui::qt {
+
+class ClientWidget;
+
+class FormWindow : public QWidget, public FormBackend {
+public:
+    explicit FormWindow(TForm* form);
+    ~FormWindow() override;
+
+    void SetCaption(const std::string& caption) override;
+    void SetClientSize(int w, int h) override;
+    void MoveTo(int x, int y) override;
+    void CenterOnScreen() override;
+    TPoint ClientScreenOrigin() const override;
+    void SetShown(bool shown) override;
+    void Invalidate(const TRect& r) override;
+    void MenuChanged() override;
+    void SetContentExtent(int w, int h) override;
+    int RunModalLoop() override;
+    void EndModalLoop() override;
+    void Activate() override;
+    double DevicePixelRatio() const override;
+    std::unique_ptr<TBitmap> Render() override;
+
+    TForm* Form() const { return FForm; }
+    ClientWidget* Client() const { return FClient; }
+    QAction* ActionFor(TMenuItem* item) const;
+    void ViewportResized();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void RebuildMenu();
+    void SyncMenu();
+    TForm* FForm;
+    QMenuBar* FMenuBar = nullptr;
+    QScrollArea* FScroll = nullptr;
+    ClientWidget* FClient = nullptr;
+    QHash<QAction*, TMenuItem*> FActions;
+    QPointer<QEventLoop> FModalLoop;
+    bool FShuttingDown = false;
+};
+
+} // namespace ui::qt

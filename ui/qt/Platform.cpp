@@ -1,0 +1,140 @@
+#include "ui/qt/Platform.h"
+
+#include "ui/Forms.h"
+#include "ui/Resources.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace ui::platform {
+
+namespace {
+QApplication* gApp = nullptr;
+int gArgc = 1;
+char gArg0[] = "vorttula";
+char* gArgv[] = {gArg0, nullptr};
+
+bool SocketAccepts(const std::string& path) {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (path.size() >= sizeof addr.sun_path) {
+        ::close(fd);
+        return false;
+    }
+    std::copy(path.begin(), path.end(), addr.sun_path);
+    bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Qt aborts when it cannot reach a display; find out first and say so plainly.
+bool DisplayReachable(std::string& why) {
+    std::string platform = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+    if (platform.rfind("offscreen", 0) == 0 || platform.rfind("minimal", 0) == 0 || platform.rfind("vnc", 0) == 0)
+        return true;
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    const char* rt = std::getenv("XDG_RUNTIME_DIR");
+    if (platform.rfind("wayland", 0) == 0 || (platform.empty() && wl && *wl && !std::getenv("DISPLAY"))) {
+        std::string sock = wl && *wl ? wl : "wayland-0";
+        if (sock[0] != '/' && rt) sock = std::string(rt) + "/" + sock;
+        if (SocketAccepts(sock)) return true;
+        why = "no display available: cannot reach the Wayland display " + sock;
+        return false;
+    }
+    const char* d = std::getenv("DISPLAY");
+    if (!d || !*d) {
+        why = "no display available: DISPLAY is not set";
+        return false;
+    }
+    std::string disp = d;
+    auto colon = disp.rfind(':');
+    std::string host = colon == std::string::npos ? "" : disp.substr(0, colon);
+    if (!host.empty() && host != "unix") return true; // a network display: let Qt try
+    std::string num = colon == std::string::npos ? "" : disp.substr(colon + 1);
+    num = num.substr(0, num.find('.'));
+    if (num.empty() || num.find_first_not_of("0123456789") != std::string::npos) {
+        why = "no display available: DISPLAY \"" + disp + "\" is not a display name";
+        return false;
+    }
+    if (SocketAccepts("/tmp/.X11-unix/X" + num)) return true;
+    why = "no display available: cannot open display " + disp;
+    return false;
+}
+
+QIcon AppIcon() {
+    QIcon icon;
+    for (const char* name : {"ICON16", "ICON32", "ICON48", "ICON64", "ICON128", "ICON256"}) {
+        if (const ResourceEntry* r = FindResource(name)) {
+            QPixmap pm;
+            if (pm.loadFromData(r->data, uint(r->size), "PNG")) icon.addPixmap(pm);
+        }
+    }
+    return icon;
+}
+
+class RealClock : public Clock {
+public:
+    RealClock() {
+        FTimer.setTimerType(Qt::PreciseTimer);
+        FTimer.setSingleShot(true);
+        QObject::connect(&FTimer, &QTimer::timeout, [] {
+            if (Application) Application->Queue().RunDue();
+        });
+    }
+    std::int64_t NowMs() const override { return NowUs() / 1000; }
+    std::int64_t NowUs() const override {
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - FStart)
+            .count();
+    }
+    void WakeAt(std::int64_t deadlineMs) override {
+        // Wake at the deadline itself, rounding up so a timer never fires early.
+        std::int64_t delayUs = deadlineMs * 1000 - NowUs();
+        int delay = delayUs <= 0 ? 0 : int((delayUs + 999) / 1000);
+        FTimer.start(delay);
+    }
+    void CancelWake() override { FTimer.stop(); }
+
+private:
+    QTimer FTimer;
+    std::chrono::steady_clock::time_point FStart = std::chrono::steady_clock::now();
+};
+} // namespace
+
+bool Init(std::string& whyNot) {
+    if (QApplication::instance()) return true;
+    if (!DisplayReachable(whyNot)) return false;
+    gApp = new QApplication(gArgc, gArgv);
+    QApplication::setApplicationName("vorttula");
+    QApplication::setApplicationDisplayName("Vorttula");
+    QApplication::setDesktopFileName("vorttula");
+    QApplication::setWindowIcon(AppIcon());
+    QApplication::setQuitOnLastWindowClosed(false);
+    return true;
+}
+
+void Shutdown() {
+    delete gApp;
+    gApp = nullptr;
+}
+
+void RunLoop() { QApplication::exec(); }
+void QuitLoop() { QCoreApplication::exit(0); }
+void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void ShowError(const std::string& title, const std::string& text) {
+    QMessageBox::critical(nullptr, QString::fromStdString(title), QString::fromStdString(text));
+}
+
+std::unique_ptr<Clock> CreateRealClock() { return std::make_unique<RealClock>(); }
+
+} // namespace ui::platform

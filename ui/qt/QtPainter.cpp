@@ -1,0 +1,98 @@
+#include "ui/qt/QtPainter.h"
+
+#include "ui/qt/Fonts.h"
+#include "ui/qt/QtImage.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace ui::qt {
+
+namespace {
+QColor Q(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QRect QR(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+} // namespace
+
+void QtPainter::Save() { P.save(); }
+void QtPainter::Restore() { P.restore(); }
+void QtPainter::Translate(int dx, int dy) { P.translate(dx, dy); }
+
+void QtPainter::ClipRect(const TRect& r) { P.setClipRect(QR(r), P.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip); }
+
+TRect QtPainter::ClipBounds() const {
+    if (!P.hasClipping()) return Rect(-100000, -100000, 100000, 100000);
+    QRect b = P.clipBoundingRect().toAlignedRect();
+    return Bounds(b.x(), b.y(), b.width(), b.height());
+}
+
+void QtPainter::Rectangle(const TRect& r, const TPen& pen, const TBrush& brush) {
+    // The pen's frame lies inside the rectangle, the brush fills what it encloses.
+    if (r.IsEmpty()) return;
+    if (brush.Style == bsSolid) P.fillRect(QR(r), Q(brush.Color));
+    if (pen.Style == psSolid && pen.Width > 0) {
+        int w = pen.Width;
+        QColor c = Q(pen.Color);
+        P.fillRect(QRect(r.Left, r.Top, r.Width(), w), c);
+        P.fillRect(QRect(r.Left, r.Bottom - w, r.Width(), w), c);
+        P.fillRect(QRect(r.Left, r.Top, w, r.Height()), c);
+        P.fillRect(QRect(r.Right - w, r.Top, w, r.Height()), c);
+    }
+}
+
+void QtPainter::Ellipse(const TRect& r, const TPen& pen, const TBrush& brush) {
+    P.save();
+    P.setRenderHint(QPainter::Antialiasing, true);
+    P.setBrush(brush.Style == bsSolid ? QBrush(Q(brush.Color)) : QBrush(Qt::NoBrush));
+    if (pen.Style == psSolid && pen.Width > 0)
+        P.setPen(QPen(Q(pen.Color), pen.Width));
+    else
+        P.setPen(Qt::NoPen);
+    double half = pen.Style == psSolid ? pen.Width / 2.0 : 0;
+    P.drawEllipse(QRectF(r.Left + half, r.Top + half, r.Width() - 2 * half, r.Height() - 2 * half));
+    P.restore();
+}
+
+void QtPainter::FillRect(const TRect& r, TColor c) { P.fillRect(QR(r), Q(c)); }
+
+void QtPainter::Line(int x1, int y1, int x2, int y2, TColor c) {
+    if (y1 == y2)
+        P.fillRect(QRect(std::min(x1, x2), y1, std::abs(x2 - x1) + 1, 1), Q(c));
+    else if (x1 == x2)
+        P.fillRect(QRect(x1, std::min(y1, y2), 1, std::abs(y2 - y1) + 1), Q(c));
+    else {
+        P.setPen(Q(c));
+        P.drawLine(x1, y1, x2, y2);
+    }
+}
+
+void QtPainter::Text(int x, int y, const std::string& text, const TFont& font, bool accelerators) {
+    DrawText(P, x, y, text, font, accelerators);
+}
+
+void QtPainter::Bitmap(int x, int y, const TBitmap& bmp) {
+    const QImage& img = CachedImage(bmp, P.device() ? P.device()->devicePixelRatioF() : 1.0);
+    P.drawImage(QPointF(x, y), img);
+}
+
+void QtPainter::Button(const TRect& r, const ButtonLook& look) {
+    QStyleOptionButton opt;
+    opt.rect = QR(r);
+    opt.state = QStyle::State_Raised;
+    if (look.enabled) opt.state |= QStyle::State_Enabled;
+    if (look.pressed) opt.state = (opt.state & ~QStyle::State_Raised) | QStyle::State_Sunken;
+    if (look.focused) opt.state |= QStyle::State_HasFocus;
+    if (look.isDefault) opt.features |= QStyleOptionButton::DefaultButton;
+    opt.palette = QApplication::palette();
+    QApplication::style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &P, nullptr);
+    if (look.focused) {
+        QStyleOptionFocusRect fr;
+        fr.rect = opt.rect.adjusted(4, 4, -4, -4);
+        fr.palette = opt.palette;
+        fr.state = opt.state;
+        QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fr, &P, nullptr);
+    }
+}
+
+} // namespace ui::qt

@@ -1,0 +1,118 @@
+#include "ui/TestSupport.h"
+
+#include "ui/Menus.h"
+#include "ui/qt/ClientWidget.h"
+#include "ui/qt/FormWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace ui::test {
+
+void Advance(std::int64_t ms) {
+    Flush();
+    Application->Queue().Advance(ms);
+    Flush();
+}
+
+void Flush() {
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    Application->Queue().RunDue();
+}
+
+std::int64_t Settle(std::int64_t maxMs, std::int64_t stepMs) {
+    std::int64_t used = 0;
+    Flush();
+    while (Application->Queue().HasPending() && used < maxMs) {
+        Advance(stepMs);
+        used += stepMs;
+    }
+    return used;
+}
+
+namespace {
+qt::ClientWidget* ClientOf(TForm* form) { return static_cast<qt::FormWindow*>(form->Backend())->Client(); }
+
+Qt::MouseButton QB(TMouseButton b) {
+    return b == mbLeft ? Qt::LeftButton : b == mbRight ? Qt::RightButton : Qt::MiddleButton;
+}
+
+Qt::MouseButtons Held(TShiftState s) {
+    Qt::MouseButtons m;
+    if (s & ssLeft) m |= Qt::LeftButton;
+    if (s & ssRight) m |= Qt::RightButton;
+    if (s & ssMiddle) m |= Qt::MiddleButton;
+    return m;
+}
+
+void Send(TForm* form, QEvent::Type type, int x, int y, Qt::MouseButton b, Qt::MouseButtons held,
+          Qt::KeyboardModifiers mods = {}) {
+    QWidget* w = ClientOf(form);
+    QPointF local(x, y);
+    QMouseEvent e(type, local, w->mapToGlobal(local), b, held, mods);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+void MousePress(TForm* form, int x, int y, TMouseButton b, TShiftState shift) {
+    Qt::KeyboardModifiers mods;
+    if (shift & ssShift) mods |= Qt::ShiftModifier;
+    if (shift & ssCtrl) mods |= Qt::ControlModifier;
+    Send(form, QEvent::MouseButtonPress, x, y, QB(b), Held(input::ButtonsDown()) | QB(b), mods);
+}
+
+void MouseDouble(TForm* form, int x, int y, TMouseButton b) {
+    Send(form, QEvent::MouseButtonDblClick, x, y, QB(b), Held(input::ButtonsDown()) | QB(b));
+}
+
+void MouseMove(TForm* form, int x, int y, TShiftState) {
+    Send(form, QEvent::MouseMove, x, y, Qt::NoButton, Held(input::ButtonsDown()));
+}
+
+void MouseRelease(TForm* form, int x, int y, TMouseButton b) {
+    Send(form, QEvent::MouseButtonRelease, x, y, QB(b), Held(input::ButtonsDown() & ~(b == mbLeft ? ssLeft : b == mbRight ? ssRight : ssMiddle)));
+}
+
+void Click(TForm* form, int x, int y, TMouseButton b) {
+    MousePress(form, x, y, b);
+    MouseRelease(form, x, y, b);
+}
+
+TPoint OnForm(const TControl* c, int x, int y) {
+    TForm* f = c->ParentForm();
+    return f->ScreenToClient(c->ClientToScreen({x, y}));
+}
+
+void Key(TForm* form, int key, TShiftState shift) {
+    int qk = key == VK_RETURN ? Qt::Key_Return
+             : key == VK_SPACE ? Qt::Key_Space
+             : key == VK_ESCAPE ? Qt::Key_Escape
+             : key == VK_TAB ? Qt::Key_Tab
+                             : key;
+    Qt::KeyboardModifiers mods;
+    if (shift & ssShift) mods |= Qt::ShiftModifier;
+    if (shift & ssCtrl) mods |= Qt::ControlModifier;
+    if (shift & ssAlt) mods |= Qt::AltModifier;
+    QString text = key >= 'A' && key <= 'Z' ? QString(QChar(key)).toLower() : QString();
+    QKeyEvent press(QEvent::KeyPress, qk, mods, text);
+    QApplication::sendEvent(ClientOf(form), &press);
+    QKeyEvent release(QEvent::KeyRelease, qk, mods, text);
+    QApplication::sendEvent(ClientOf(form), &release);
+}
+
+bool ChooseMenu(TForm* form, TMenuItem* item) {
+    auto* w = static_cast<qt::FormWindow*>(form->Backend());
+    QAction* a = w->ActionFor(item);
+    if (!a || !a->isEnabled()) return false;
+    a->trigger();
+    Flush();
+    return true;
+}
+
+void LoseMouse(TForm*) { input::CaptureLost(); }
+
+std::unique_ptr<TBitmap> Render(TForm* form) { return form->Render(); }
+
+} // namespace ui::test
