@@ -118,7 +118,8 @@ void Mouse(TForm* form, MouseKind kind, TMouseButton button, TShiftState shift, 
             s.capture = target;
             s.explicitCapture = false;
         }
-        if (button == mbLeft) s.pressed = target;
+        // Only a single press arms a click; the release of a double click clicks nothing.
+        if (button == mbLeft) s.pressed = kind == MouseKind::Press ? target : nullptr;
         if (auto* w = dynamic_cast<TWinControl*>(target); w && w->CanFocus()) w->SetFocus();
         TPoint p = ToControl(form, target, x, y);
         if (kind == MouseKind::DoublePress) {

@@ -4,6 +4,7 @@
 #include "ui/Input.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,5 +37,7 @@ bool ChooseMenu(TForm* form, TMenuItem* item);
 void LoseMouse(TForm* form);
 
 std::unique_ptr<TBitmap> Render(TForm* form);
+// Runs f from the native event loop, e.g. inside a modal form's loop.
+void Soon(std::function<void()> f);
 
 } // namespace ui::test

@@ -46,9 +46,14 @@ void TWinControl::InsertControl(TControl* c) {
 }
 
 void TWinControl::RemoveControl(TControl* c) {
-    auto& list = c->IsWindowed() ? FWinControls : FControls;
-    auto it = std::find(list.begin(), list.end(), c);
-    if (it != list.end()) list.erase(it);
+    // No virtual calls here: c may be half destroyed already.
+    for (auto* list : {&FControls, &FWinControls}) {
+        auto it = std::find(list->begin(), list->end(), c);
+        if (it != list->end()) {
+            list->erase(it);
+            return;
+        }
+    }
 }
 
 void TWinControl::MoveToFront(TControl* c) {
@@ -73,7 +78,7 @@ void TWinControl::ChildChanged(TControl*) {
 }
 
 void TWinControl::Realign() {
-    if (FAligning) return;
+    if (FAligning || FAlignLock > 0) return;
     FAligning = true;
     TRect r = AdjustedClientRect();
     auto collect = [&](TAlign a) {

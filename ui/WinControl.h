@@ -25,6 +25,11 @@ public:
     void SetBounds(int l, int t, int w, int h) override;
     // Lays out the aligned children; runs by itself whenever something that matters changes.
     void Realign();
+    // While disabled (a layout being built), children keep the bounds they are given.
+    void DisableAlign() { ++FAlignLock; }
+    void EnableAlign() {
+        if (--FAlignLock == 0) Realign();
+    }
 
     // Keyboard: controls that take the focus.
     virtual bool CanFocus() const { return false; }
@@ -49,6 +54,7 @@ private:
     std::vector<TControl*> FWinControls; // windowed
     std::uintptr_t FHandle;
     bool FAligning = false;
+    int FAlignLock = 0;
 };
 
 constexpr int VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27, VK_SPACE = 32, VK_LEFT = 37,

@@ -66,8 +66,8 @@ void DrawKing(Painter& p, const Inks& ink) {
     p.FillOutlined(PolygonRegion({{49, 37}, {49, 13}, {50.5, 10}, {52, 13}, {52, 37}}), kInkLightGrey, kInkBlack);
     p.FillOutlined(Px(46, 36, 9, 2), kInkGold, kInkBlack);
     p.FillOutlined(EllipseRegion(50.5, 41, 3, 2.6), kInkSkin, ink.outline);
-    // Hair and a full beard.
-    p.FillOutlined(EllipseRegion(kMid, 21, 7.5, 7.5), kInkBrown, ink.outline);
+    // White hair and a full beard.
+    p.FillOutlined(EllipseRegion(kMid, 21, 7.5, 7.5), kInkLightGrey, ink.outline);
     DrawFace(p, ink.outline);
     p.FillOutlined(PolygonRegion({{29.5, 22}, {32, 26}, {39, 26}, {41.5, 22}, {42, 27}, {38, 32}, {33, 32}, {29, 27}}),
                    kInkLightGrey, ink.outline);
@@ -80,12 +80,13 @@ void DrawKing(Painter& p, const Inks& ink) {
 }
 
 void DrawQueen(Painter& p, const Inks& ink) {
-    // Long hair falling onto the shoulders.
-    p.FillOutlined(EllipseRegion(kMid, 25, 9, 11), kInkGold, ink.outline);
+    // Long hair, falling behind the shoulders and in two locks in front of them.
+    const Region hair = EllipseRegion(kMid, 24, 8.5, 10.5);
+    p.FillOutlined(hair, kInkGold, ink.outline);
     DrawRobe(p, ink);
     p.FillOutlined(PolygonRegion({{28, 31}, {43, 31}, {40, 35}, {31, 35}}), kInkSkin, ink.outline);
     for (double x : {31.0, 33.0, 35.0, 37.0, 39.0}) p.Fill(Px(x, 33), kInkWhite);
-    p.FillOutlined(Intersect(EllipseRegion(kMid, 25, 9, 11), Px(20, 27, 31, 9)), kInkGold, ink.outline);
+    p.FillOutlined(Intersect(hair, Union(Px(26, 24, 5.5, 12), Px(39.5, 24, 5.5, 12))), kInkGold, ink.outline);
     DrawFace(p, ink.outline);
     p.Fill(Px(34, 25, 3, 1), kInkRed);
     // Flower held up beside her.
@@ -94,13 +95,12 @@ void DrawQueen(Painter& p, const Inks& ink) {
     for (auto [dx, dy] : {std::pair{0.0, -2.5}, {2.5, 0.0}, {0.0, 2.5}, {-2.5, 0.0}})
         p.FillOutlined(EllipseRegion(49.5 + dx, 18 + dy, 2, 2), kInkRed, kInkDarkRed);
     p.Fill(Px(49, 17.5, 1, 1), kInkGold);
-    // Rounded tiara: one arch set with pearls and a jewel.
-    p.FillOutlined(Union(Px(29.5, 13.5, 12, 2.5), Intersect(EllipseRegion(kMid, 14, 6, 5.5), Px(29, 8, 13, 6))),
-                   kInkGold, kInkBlack);
-    p.Fill(Intersect(EllipseRegion(kMid, 14, 4, 3.5), Px(31, 9, 9, 4)), kInkCream);
-    for (auto [x, y] : {std::pair{31.0, 14.0}, {33.0, 14.0}, {35.0, 14.0}, {37.0, 14.0}, {39.0, 14.0}})
-        p.Fill(Px(x, y), kInkWhite);
-    p.Fill(Px(35, 11, 1, 2), kInkRed);
+    // Rounded crown: three equal lobes on a band, each topped with a pearl.
+    Region tiara = Px(29.5, 13, 12, 3);
+    for (double x : {31.5, kMid, 39.5}) tiara = Union(tiara, EllipseRegion(x, 13, 2.5, 3));
+    p.FillOutlined(tiara, kInkGold, kInkBlack);
+    for (double x : {31.0, 35.0, 39.0}) p.Fill(Px(x, 12), kInkWhite);
+    p.Fill(Px(30, 14, 11, 1), kInkOchre);
 }
 
 void DrawJack(Painter& p, const Inks& ink) {

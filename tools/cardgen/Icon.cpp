@@ -14,7 +14,9 @@ namespace {
 
 // Card of the fan in its own units: 71 wide, 96 high, pivot at the bottom centre.
 constexpr double kW = 71, kH = 96;
-constexpr double kFanAngle = 21;
+constexpr double kFanAngle = 24;
+// The cards turn about a point below their bottom edge, as when held in a hand.
+constexpr double kPivotDrop = 40;
 
 QPainterPath Heart(QRectF box) {
     auto p = [&box](double u, double v) { return QPointF(box.left() + u * box.width(), box.top() + v * box.height()); };
@@ -34,17 +36,18 @@ QPainterPath Spade(QRectF box) {
     flip.scale(1, -1);
     QPainterPath path = flip.map(Heart(body));
     auto p = [&box](double u, double v) { return QPointF(box.left() + u * box.width(), box.top() + v * box.height()); };
-    QPainterPath stem(p(0.5, 0.55));
-    stem.quadTo(p(0.5, 0.92), p(0.28, 1.0));
-    stem.lineTo(p(0.72, 1.0));
-    stem.quadTo(p(0.5, 0.92), p(0.5, 0.55));
+    QPainterPath stem(p(0.45, 0.6));
+    stem.quadTo(p(0.45, 0.92), p(0.26, 1.0));
+    stem.lineTo(p(0.74, 1.0));
+    stem.quadTo(p(0.55, 0.92), p(0.55, 0.6));
+    stem.closeSubpath();
     return path.united(stem);
 }
 
 QTransform CardTransform(double angle) {
     QTransform t;
     t.rotate(angle);
-    t.translate(-kW / 2, -kH);
+    t.translate(-kW / 2, -kH - kPivotDrop);
     return t;
 }
 
@@ -72,7 +75,7 @@ void DrawCard(QPainter& painter, double angle, int kind, double pixelsPerUnit) {
         painter.drawRoundedRect(card.adjusted(9, 9, -9, -9), 4, 4);
     } else if (kind == 1) {
         painter.setBrush(Qt::black);
-        painter.drawPath(Spade(QRectF(14, 20, 43, 54)));
+        painter.drawPath(Spade(QRectF(8, 9, 34, 43)));
     } else {
         painter.setBrush(QColor(204, 0, 0));
         painter.drawPath(Heart(QRectF(12, 24, 47, 44)));

@@ -189,7 +189,8 @@ Mask HandIndexSuit(Suit suit) {
             ".XXXXX.",
             "XXXXXXX",
             "XXXXXXX",
-            "..XXX..",
+            "XX.X.XX",
+            "...X...",
             "..XXX..",
         });
     }
@@ -204,10 +205,12 @@ Mask PipMask(Suit suit, int scale) {
     return SuitMask(suit, hand.width() * scale, hand.height() * scale);
 }
 
+// Too small for the exact shapes to come out well, so larger scales smooth up the hand-drawn symbol
+// in step with the rank glyphs beside it.
 Mask IndexSuitMask(Suit suit, int scale) {
-    const Mask hand = HandIndexSuit(suit);
-    if (scale == 1) return hand;
-    return SuitMask(suit, hand.width() * scale, hand.height() * scale);
+    Mask m = HandIndexSuit(suit);
+    for (int s = 1; s < scale; s *= 2) m = m.Scale2x();
+    return m;
 }
 
 } // namespace cardgen

@@ -42,15 +42,16 @@ void QtPainter::Rectangle(const TRect& r, const TPen& pen, const TBrush& brush) 
 }
 
 void QtPainter::Ellipse(const TRect& r, const TPen& pen, const TBrush& brush) {
+    // Crisp like the classic GDI ellipse: the pen's ring inside the rectangle, the brush within.
+    if (r.IsEmpty()) return;
     P.save();
-    P.setRenderHint(QPainter::Antialiasing, true);
+    P.setRenderHint(QPainter::Antialiasing, false);
     P.setBrush(brush.Style == bsSolid ? QBrush(Q(brush.Color)) : QBrush(Qt::NoBrush));
     if (pen.Style == psSolid && pen.Width > 0)
         P.setPen(QPen(Q(pen.Color), pen.Width));
     else
         P.setPen(Qt::NoPen);
-    double half = pen.Style == psSolid ? pen.Width / 2.0 : 0;
-    P.drawEllipse(QRectF(r.Left + half, r.Top + half, r.Width() - 2 * half, r.Height() - 2 * half));
+    P.drawEllipse(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
     P.restore();
 }
 

@@ -115,4 +115,6 @@ void LoseMouse(TForm*) { input::CaptureLost(); }
 
 std::unique_ptr<TBitmap> Render(TForm* form) { return form->Render(); }
 
+void Soon(std::function<void()> f) { QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection); }
+
 } // namespace ui::test

@@ -1,0 +1,77 @@
+#pragma once
+// Piles of cards and the dealing deck that makes the 52 playing cards.
+#include "cards/Kortti.h"
+#include "ui/Panel.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using TPakkaChangeMeth = std::function<void(ui::TObject* sender, int i, TKortti* k)>;
+
+// Index 0 is the top. Only the top card shows, in face Puoli; the cards are not owned.
+class TPakka : public ui::TPanel {
+public:
+    explicit TPakka(ui::TComponent* AOwner);
+    ~TPakka() override;
+
+    TNakyy Puoli() const { return FPuoli; }
+    int MaxKortteja() const { return FMaxKortteja; }
+    void SetMaxKortteja(int m) { FMaxKortteja = m; }
+    const std::vector<TKortti*>& kortit() const { return Fkortit; }
+
+    TPakkaChangeMeth OnInsert, OnEmpty, OnFull, OnTake;
+
+    virtual int kortteja() const;
+    virtual void lisaa_loppuun(TKortti* kortti);
+    virtual void lisaa_paikkaan(int i, TKortti* kortti);
+    virtual void lisaa_kortti(TKortti* kortti);
+    virtual TKortti* anna_kortti_i(int i);
+    virtual TKortti* anna_kortti();
+    virtual TKortti* anna(TKortti* k);
+    virtual int anna_arvo();
+    virtual int anna_arvo_i(int i);
+    virtual void siirra(TPakka* p);
+    virtual void sekoita();
+    virtual void jarjesta();
+    virtual void SetPuoli(TNakyy p);
+    // The face rule over the whole pile; the control's own visibility setter stays reachable.
+    using ui::TControl::SetVisible;
+    virtual void SetVisible();
+    virtual void aseta(int i, TKortti* kortti);
+    virtual void tee_tarkistukset(TKortti* k, int i);
+    virtual void sotke();
+    virtual bool Kelpaako(TKortti* k);
+    virtual bool SaakoOttaa(TKortti* k);
+
+protected:
+    virtual void PakkaMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
+                                int Y);
+    virtual void PakkaMouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
+    virtual void PakkaMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
+                              int Y);
+    virtual void PakkaClick(ui::TObject* Sender);
+    virtual void PakkaDblClick(ui::TObject* Sender);
+
+    std::vector<TKortti*> Fkortit;
+    TNakyy FPuoli = Selka;
+    int FMaxKortteja = 52;
+    bool FDoEvent = true;
+
+private:
+    void SidoTapahtumat(TKortti* k);
+    // A card taken out inside OnInsert stays bound to this pile and may outlive it.
+    std::shared_ptr<TPakka*> FItse;
+};
+
+// Sort order of piles: sort values ascending.
+int compare(const TKortti* item1, const TKortti* item2);
+
+class TJakoPakka : public TPakka {
+public:
+    explicit TJakoPakka(ui::TComponent* AOwner);
+
+    virtual TPeliKortti* Uusi(int i, TMaa maa);
+    virtual void lisaa_kortit();
+    virtual void lisaa_maa(TMaa maa);
+};

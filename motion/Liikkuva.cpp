@@ -1,0 +1,152 @@
+#include "motion/Liikkuva.h"
+
+#include "ui/Forms.h"
+#include "ui/MessageQueue.h"
+#include "ui/SysUtils.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+using ui::TControl;
+using ui::TPoint;
+
+TLiikkuva::TLiikkuva(ui::TComponent* AOwner) : ui::TWinControl(AOwner) {
+    FTimer = new ui::TTimer(this);
+    FTimer->SetEnabled(false);
+    FTimer->OnTimer = [this](ui::TObject* Sender) { FTimerTimer(Sender); };
+}
+
+TLiikkuva::~TLiikkuva() {
+    *FAlive = false;
+    delete FTimer;
+}
+
+bool TLiikkuva::Moving() const { return FTimer->Enabled(); }
+
+bool TLiikkuva::KuljetaPt(TControl* OWhat, ui::TWinControl* f, TPoint ToPt, int data) {
+    if (Moving() || !OWhat || !f) return false;
+    FObject = OWhat;
+    FFrom = f->ScreenToClient(OWhat->ClientToScreen({0, 0}));
+    // Taken before the lift, so that a control following its parent's colour keeps its own.
+    SetColor(OWhat->Color());
+    OWhat->SetParent(this);
+    OWhat->SetTop(0);
+    OWhat->SetLeft(0);
+    FData = data;
+    SetWidth(OWhat->Width());
+    SetHeight(OWhat->Height());
+    SetParent(f);
+    // A reused carrier is already f's child; it still has to pass over what came since.
+    BringToFront();
+    FTo = ToPt;
+    SetLeft(FFrom.X);
+    SetTop(FFrom.Y);
+    int dt = Timing();
+    FStep = 0;
+    FTimer->SetInterval(unsigned(dt));
+    FTimer->SetEnabled(true);
+    SetVisible(true);
+    return true;
+}
+
+int TLiikkuva::Timing() {
+    FUseSteps = FSteps;
+    FDpt = {FTo.X - FFrom.X, FTo.Y - FFrom.Y};
+    double dx = FDpt.X, dy = FDpt.Y;
+    std::int64_t distance = ui::Round(std::sqrt(dx * dx + dy * dy));
+    std::int64_t t = FTime;
+    if (FSpeedPts != 0) t = ui::Round(double(distance) / FSpeedPts * 1000);
+    if (t == 0) t = 1000;
+    std::int64_t dt = FInterval > 0 ? FInterval : 100;
+    std::int64_t steps = FUseSteps;
+    if (steps != 0)
+        dt = t / steps;
+    else
+        steps = t / dt;
+    if (dt < 30) {
+        dt = 30;
+        steps = t / 30;
+    }
+    // Negative settings end here too: one step straight to the target.
+    if (steps <= 0) steps = 1;
+    FUseSteps = int(std::min<std::int64_t>(steps, INT_MAX));
+    return int(std::min<std::int64_t>(dt, INT_MAX));
+}
+
+bool TLiikkuva::HoldsObject() const {
+    for (int i = 0; i < ControlCount(); ++i)
+        if (Controls(i) == FObject) return true;
+    return false;
+}
+
+void TLiikkuva::FTimerTimer(ui::TObject*) {
+    std::shared_ptr<bool> alive = FAlive;
+    // Each position from the start afresh, so rounding never accumulates.
+    SetLeft(FFrom.X + int(ui::Round(FStep * (double(FDpt.X) / FUseSteps))));
+    SetTop(FFrom.Y + int(ui::Round(FStep * (double(FDpt.Y) / FUseSteps))));
+    TPoint pt{Left(), Top()};
+    ++FStep;
+    if (HoldsObject()) ui::Raise(OnMove, FObject, pt, FData);
+    if (!*alive || FStep <= FUseSteps) return;
+
+    FTimer->SetEnabled(false);
+    // A control destroyed on the way has nothing left to report.
+    if (HoldsObject()) {
+        FObject->SetParent(nullptr);
+        ui::Raise(OnArrive, FObject, FData);
+        if (!*alive) return;
+    }
+    // The arrival event may have sent this carrier off again; then it stays for that glide.
+    if (FAutoDestroy && !Moving()) {
+        // Empty now; hidden, it neither shows nor catches the mouse until the close arrives.
+        SetVisible(false);
+        ui::PostMessage(Handle(), ui::WM_CLOSE, 0, 0);
+    }
+}
+
+bool TLiikkuva::KuljetaCtrlPt(TControl* OWhat, TControl* OTo, TPoint ToPt, int data) {
+    if (Moving() || !OTo) return false;
+    ui::TForm* form = OTo->ParentForm();
+    if (!form) return false;
+    return KuljetaPt(OWhat, form, form->ScreenToClient(OTo->ClientToScreen(ToPt)), data);
+}
+
+bool TLiikkuva::Kuljeta(TControl* OWhat, TControl* OTo, int data) { return KuljetaCtrlPt(OWhat, OTo, {0, 0}, data); }
+
+void TLiikkuva::WndProc(ui::TMessage& msg) {
+    if (msg.Msg == ui::WM_CLOSE) {
+        WmClose(msg);
+        return;
+    }
+    ui::TWinControl::WndProc(msg);
+}
+
+void TLiikkuva::WmClose(ui::TMessage&) { delete this; }
+
+bool InitLiikkuva(TLiikkuva*& l, ui::TComponent* f, const TLiikkuvaMeth& arrive, int v) {
+    l = new TLiikkuva(f);
+    l->SetVisible(false);
+    l->FAutoDestroy = true;
+    l->OnArrive = arrive;
+    if (v > 0)
+        l->SetSpeedPts(v);
+    else
+        l->SetTimeMs(v == INT_MIN ? INT_MAX : -v);
+    return true;
+}
+
+bool KuljetaCtrlPt(TControl* OWhat, TControl* OTo, TPoint ToPt, const TLiikkuvaMeth& arrive, int data, int v) {
+    if (!OTo) return false;
+    TLiikkuva* l = nullptr;
+    if (!InitLiikkuva(l, OTo->Owner(), arrive, v)) return false;
+    if (l->KuljetaCtrlPt(OWhat, OTo, ToPt, data)) return true;
+    // Never started, so nothing of it is on screen: it goes now rather than with its owner.
+    delete l;
+    return false;
+}
+
+bool Kuljeta(TControl* OWhat, TControl* OTo, const TLiikkuvaMeth& arrive, int data, int v) {
+    return KuljetaCtrlPt(OWhat, OTo, {0, 0}, arrive, data, v);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Mouse drag: a carrier lifts one control, follows the mouse over an area that it takes the mouse
+// events and the capture of, and at the release finds the control under the drop point.
+#include "ui/PaintBox.h"
+#include "ui/WinControl.h"
+
+#include <functional>
+#include <memory>
+
+// The control's events and colour are public in this layer, so no wider view of it is needed.
+using TDragControl = ui::TControl;
+
+// Reports the drop: the dragged control, the control under the drop point (or none), the tag.
+using TRaahaavaMeth = std::function<void(ui::TControl* o, ui::TControl* wnd, int data)>;
+// Reports each mouse move: the carrier's new position in the area.
+using TRaahaavaMoveMeth = std::function<void(ui::TControl* o, ui::TPoint pt, int data)>;
+
+class TRaahaava : public ui::TWinControl {
+public:
+    explicit TRaahaava(ui::TComponent* AOwner);
+    ~TRaahaava() override;
+
+    TRaahaavaMeth OnArrive;
+    TRaahaavaMoveMeth OnMove;
+
+    // Each start answers true when a drag started, false when it was refused. A carrier serves
+    // one drag only. ToPt/dp is the grab point in OWhat's client coordinates.
+    virtual bool KuljetaPt(ui::TControl* OWhat, ui::TWinControl* f, ui::TPoint ToPt, int data);
+    virtual bool Kuljeta(ui::TControl* OWhat, ui::TPoint dp, int data);
+    virtual bool Moving() const;
+
+    // The area's mouse handlers while the drag lasts; the release ends it.
+    void ObjMouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
+    void ObjMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void PaintBox1Paint(ui::TObject* Sender);
+    void CreateDot();
+    void WmClose(ui::TMessage& msg);
+
+    void WndProc(ui::TMessage& msg) override;
+
+protected:
+    TDragControl* FObject = nullptr;
+    ui::TPoint FDp, FFrom;
+    int FData = 0;
+    ui::TPoint FOrigo;
+    ui::TMouseMoveEvent FOldMove;
+    ui::TMouseEvent FOldUp;
+    ui::TWinControl* FOldParent = nullptr;
+    bool FMoving = false;
+    TDragControl* FAreaOver = nullptr;
+    bool FAutoDestroy = false;
+
+private:
+    friend bool InitRaahaava(TRaahaava*& l, ui::TComponent* f, const TRaahaavaMeth& arrive);
+    // Ends the take-over of the area: capture first, then its own handlers back.
+    void ReleaseArea();
+    bool HoldsObject() const;
+    void PutDown(ui::TWinControl* parw);
+    // True from the start until the area's handlers are given back.
+    bool FOverArea = false;
+    // Lets the drop notice that one of its events destroyed the carrier.
+    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+};
+
+// The topmost child of w that takes the point Pos (w's client coordinates), skipping nc;
+// it does not look inside the child it finds.
+ui::TControl* FindControlAtPos(ui::TWinControl* w, ui::TPoint Pos, bool AllowDisabled, ui::TControl* nc);
+// Makes a one-shot carrier owned by f that destroys itself after the drop.
+bool InitRaahaava(TRaahaava*& l, ui::TComponent* f, const TRaahaavaMeth& arrive);
+// One-shot drags of OWhat over its form, grabbed at dp (x, y) in its own coordinates; meant to
+// be called from OWhat's mouse-down. A refused drag leaves no carrier behind.
+bool RaahaaPt(ui::TControl* OWhat, ui::TPoint dp, const TRaahaavaMeth& arrive, int data);
+bool RaahaaXY(ui::TControl* OWhat, int x, int y, const TRaahaavaMeth& arrive, int data);

@@ -1,0 +1,84 @@
+// Timers and posted messages under the manual clock.
+#include "ui/Forms.h"
+#include "ui/Panel.h"
+#include "ui/TestSupport.h"
+#include "ui/Timer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace ui;
+
+namespace {
+std::int64_t Now() { return Application->Queue().Now(); }
+
+class Closable : public TPanel {
+public:
+    using TPanel::TPanel;
+    int closes = 0;
+    void WndProc(TMessage& m) override {
+        if (m.Msg == WM_CLOSE) ++closes;
+        TPanel::WndProc(m);
+    }
+};
+} // namespace
+
+TEST(Timers, FireOnScheduleInOrderAndStopWhenDisabled) {
+    TComponent owner(nullptr);
+    std::vector<std::pair<char, std::int64_t>> fired;
+    auto* a = new TTimer(&owner);
+    a->SetEnabled(false);
+    a->SetInterval(50);
+    a->OnTimer = [&](TObject*) { fired.push_back({'a', Now()}); };
+    auto* b = new TTimer(&owner);
+    b->SetEnabled(false);
+    b->SetInterval(30);
+    b->OnTimer = [&](TObject*) {
+        fired.push_back({'b', Now()});
+        if (fired.size() >= 4) b->SetEnabled(false);
+    };
+    std::int64_t t0 = Now();
+    a->SetEnabled(true);
+    b->SetEnabled(true);
+    test::Advance(200);
+    std::vector<std::pair<char, std::int64_t>> want{{'b', t0 + 30}, {'a', t0 + 50}, {'b', t0 + 60},
+                                                    {'b', t0 + 90}, {'a', t0 + 100}, {'a', t0 + 150},
+                                                    {'a', t0 + 200}};
+    EXPECT_EQ(fired, want);
+    // A timer that destroys itself from its own tick.
+    a->OnTimer = [&](TObject*) { delete a; };
+    test::Advance(50);
+    EXPECT_EQ(owner.ComponentCount(), 1);
+    test::Advance(500);
+    EXPECT_FALSE(Application->Queue().HasPending());
+}
+
+TEST(PostedMessages, DeliveredLaterAndOnlyToControlsThatStillExist) {
+    TForm form(Application);
+    auto* alive = new Closable(&form);
+    auto* doomed = new Closable(&form);
+    auto handle = doomed->Handle();
+    PostMessage(alive->Handle(), WM_CLOSE, 0, 0);
+    PostMessage(handle, WM_CLOSE, 0, 0);
+    EXPECT_EQ(alive->closes, 0); // never at the post itself
+    delete doomed;
+    test::Advance(0);
+    EXPECT_EQ(alive->closes, 1);
+    EXPECT_EQ(TWinControl::FromHandle(handle), nullptr);
+}
+
+TEST(PostedMessages, GoBeforeTimersThatFallDueAtTheSameTime) {
+    TForm form(Application);
+    auto* c = new Closable(&form);
+    std::vector<std::string> order;
+    TTimer t(nullptr);
+    t.SetInterval(10);
+    t.OnTimer = [&](TObject*) {
+        order.push_back(c->closes ? "timer after close" : "timer before close");
+        t.SetEnabled(false);
+    };
+    PostMessage(c->Handle(), WM_CLOSE, 0, 0);
+    test::Advance(10);
+    EXPECT_EQ(order, std::vector<std::string>{"timer after close"});
+}
