@@ -1,5 +1,6 @@
-// Program start: the application object, the windows, the message loop.
-#include "ui/Forms.h"
+// Program start: the application object, the two windows, the message loop.
+#include "game/AboutVort.h"
+#include "game/vortmain.h"
 
 #include <cstdio>
 #include <exception>
@@ -9,10 +10,8 @@ int main() {
         ui::TApplication app;
         app.Initialize();
         app.MainFormOnTaskBar = true;
-        ui::TForm* form = nullptr;
-        app.CreateForm(form);
-        form->SetCaption("Vorttula");
-        form->SetClientSize(632, 320);
+        app.CreateForm(FormVort);
+        app.CreateForm(AboutBox);
         app.Run();
         return 0;
     } catch (const std::exception& e) {

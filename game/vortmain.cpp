@@ -1,0 +1,184 @@
+#include "game/vortmain.h"
+
+#include "game/AboutVort.h"
+#include "motion/raahattava.h"
+#include "ui/SysUtils.h"
+
+using namespace ui;
+
+TFormVort* FormVort = nullptr;
+
+TFormVort::TFormVort(TComponent* AOwner) : TForm(AOwner) { BuildLayout(); }
+
+// ---- New game and dealing ----
+
+void TFormVort::FormCreate(TObject*) {
+    FKortteja = 0;
+    Randomize();
+    uusi_peli();
+    SetCaption(Caption() + ", VCL");
+}
+
+void TFormVort::uusi_peli() {
+    ShowCards(!Hidden1->Checked());
+    if (Pakka->kortteja() == 52) {
+        JaaKortit();
+        return;
+    }
+    keraa_kortit();
+    siirra_kortit();
+}
+
+void TFormVort::keraa_kortit() { Poyta->ForEveryPakka(Bind(&TFormVort::siivoa_pakka)); }
+
+void TFormVort::siivoa_pakka(TPakka* p) {
+    if (p->kortteja() > 0) Pakka->lisaa_kortti(p->anna_kortti());
+}
+
+void TFormVort::siirra_kortit() {
+    Pakka->siirra(Varasto);
+    Pakka->siirra(Roskis);
+}
+
+void TFormVort::PakkaFull(TObject*, int, TKortti*) { JaaKortit(); }
+
+void TFormVort::JaaKortit() {
+    Pakka->sekoita();
+    AloitaJako();
+}
+
+void TFormVort::AloitaJako() {
+    FSaapuneita = 0;
+    Poyta->ForEveryPakka(Bind(&TFormVort::jaa_kortti));
+    FTavoite = Pakka->MaxKortteja() - Pakka->kortteja();
+}
+
+void TFormVort::jaa_kortti(TPakka* p) {
+    if (p->kortteja() != 0 || !p->Visible()) return;
+    p->OnInsert = Bind(&TFormVort::JakoInsert);
+    p->lisaa_kortti(Pakka->anna_kortti());
+}
+
+void TFormVort::JakoInsert(TObject*, int, TKortti*) {
+    ++FSaapuneita;
+    if (FSaapuneita >= FTavoite) {
+        DragArrive(Ptr1, nullptr, 0);
+        DragArrive(Ptr2, nullptr, 0);
+        Nollaa();
+    }
+}
+
+void TFormVort::Nollaa() {
+    LaskuriSiirto->SetCount(0);
+    LaskuriVaihto->SetCount(0);
+}
+
+void TFormVort::ShowCards(bool show) {
+    Poyta->ForEveryPakka(show ? Bind(&TFormVort::Nayta) : Bind(&TFormVort::piilota));
+    bool focused = ButtonPiilota->Focused() || ButtonNayta->Focused();
+    ButtonPiilota->SetVisible(show);
+    ButtonNayta->SetVisible(!show);
+    // The keyboard focus follows the button that took the other's place.
+    if (focused) SetActiveControl(show ? ButtonPiilota : ButtonNayta);
+    Varasto->SetPuoli(show ? Kuva : Selka);
+    Roskis->SetPuoli(show ? Kuva : Selka);
+}
+
+void TFormVort::SetPuoli(TPakka* p, TNakyy face) {
+    bool shown = FKortteja > 0 ? p->Left() < FKortteja * p->Width() : p->Left() + p->Width() < Poyta->Width();
+    p->SetVisible(shown);
+    p->SetPuoli(face);
+}
+
+void TFormVort::piilota(TPakka* p) { SetPuoli(p, Selka); }
+void TFormVort::Nayta(TPakka* p) { SetPuoli(p, Kuva); }
+
+void TFormVort::New1Click(TObject*) { uusi_peli(); }
+void TFormVort::Nollaa1Click(TObject*) { Nollaa(); }
+void TFormVort::Exit1Click(TObject*) { Close(); }
+void TFormVort::Hidden1Click(TObject*) { Hidden1->SetChecked(!Hidden1->Checked()); }
+
+void TFormVort::Cards51Click(TObject* Sender) {
+    if (auto* item = dynamic_cast<TMenuItem*>(Sender)) FKortteja = int(item->Tag());
+    uusi_peli();
+}
+
+void TFormVort::About1Click(TObject*) {
+    if (AboutBox) AboutBox->ShowModal();
+}
+
+void TFormVort::ButtonPiilotaClick(TObject*) { ShowCards(false); }
+void TFormVort::ButtonNaytaClick(TObject*) { ShowCards(true); }
+void TFormVort::Image1Click(TObject*) { AloitaJako(); }
+
+// ---- Pointers, comparison and swap ----
+
+void TFormVort::Ptr2MouseDown(TObject* Sender, TMouseButton Button, TShiftState, int X, int Y) {
+    if (Button != mbLeft) return;
+    if (auto* mark = dynamic_cast<TControl*>(Sender)) RaahaaXY(mark, X, Y, Bind(&TFormVort::DragArrive), 0);
+}
+
+void TFormVort::PanelOsoittimetMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int) {
+    TLabel* mark = Button == mbLeft ? Ptr1 : Button == mbRight ? Ptr2 : nullptr;
+    if (!mark) return;
+    mark->SetLeft(X - mark->Width() / 2);
+    DragArrive(mark, nullptr, 0);
+}
+
+void TFormVort::DragArrive(TControl* o, TControl*, int) {
+    FPtr = dynamic_cast<TLabel*>(o);
+    if (!FPtr) return;
+    TPoint at = ScreenToClient(o->ClientToScreen({0, 0}));
+    Fx = at.X + FPtr->Width() / 2;
+    Poyta->ForEveryPakka(Bind(&TFormVort::TarkistaPaikka));
+    TarkistaSuunta();
+    LaskuriSiirto->Inc(1);
+}
+
+void TFormVort::TarkistaPaikka(TPakka* p) {
+    if (p->Left() <= Fx && Fx < p->Left() + p->Width()) {
+        FPtr->SetFocusControl(p);
+        FPtr->SetParent(PanelOsoittimet);
+        FPtr->SetLeft(p->Left());
+        FPtr->SetTop(0);
+    }
+}
+
+void TFormVort::TarkistaSuunta() {
+    auto* a = dynamic_cast<TPakka*>(Ptr1->FocusControl());
+    auto* b = dynamic_cast<TPakka*>(Ptr2->FocusControl());
+    if (!a || !b) return;
+    p1 = a;
+    p2 = b;
+    if (Ptr2->Left() < Ptr1->Left()) std::swap(p1, p2);
+    ButtonLeft->SetEnabled(false);
+    ButtonRight->SetEnabled(false);
+    if (p1->anna_arvo() < p2->anna_arvo()) ButtonLeft->SetEnabled(true);
+    if (p1->anna_arvo() > p2->anna_arvo()) ButtonRight->SetEnabled(true);
+}
+
+void TFormVort::ButtonLeftClick(TObject*) {
+    ButtonLeft->SetEnabled(false);
+    ButtonRight->SetEnabled(false);
+    if (!p1 || !p2) return;
+    Varasto->OnInsert = Bind(&TFormVort::VarastoInsert);
+    Varasto->lisaa_kortti(p1->anna_kortti());
+}
+
+void TFormVort::VarastoInsert(TObject*, int, TKortti*) {
+    p1->OnInsert = Bind(&TFormVort::P1Insert);
+    p1->lisaa_kortti(p2->anna_kortti());
+}
+
+void TFormVort::P1Insert(TObject*, int, TKortti*) {
+    p2->OnInsert = Bind(&TFormVort::P2Insert);
+    p2->lisaa_kortti(Varasto->anna_kortti());
+}
+
+void TFormVort::P2Insert(TObject*, int, TKortti*) {
+    Varasto->OnInsert = nullptr;
+    p1->OnInsert = nullptr;
+    p2->OnInsert = nullptr;
+    TarkistaSuunta();
+    LaskuriVaihto->Inc(1);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The main window: the table, the pointer strip, the deck, the swap slot, the waste pile and the rules.
+#include "cards/APakka.h"
+#include "cards/Poyta.h"
+#include "cards/Raahausp.h"
+#include "game/laskuri.h"
+#include "ui/Button.h"
+#include "ui/Forms.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Menus.h"
+#include "ui/Panel.h"
+
+class TFormVort : public ui::TForm {
+public:
+    explicit TFormVort(ui::TComponent* AOwner);
+
+    // The window's components, filled by the layout.
+    ui::TPanel* Panel1;
+    TPoyta* Poyta;
+    TRaahausPakka *Poytap1, *Poytap2, *Poytap3, *Poytap4, *Poytap5, *Poytap6, *Poytap7, *Poytap8, *Poytap9,
+        *Poytap10, *Poytap11, *Poytap12;
+    ui::TMainMenu* MainMenu1;
+    ui::TMenuItem *File1, *New1, *Exit1, *Options1, *Help1;
+    TAJakoPakka* Pakka;
+    ui::TMenuItem* About1;
+    ui::TButton *ButtonPiilota, *ButtonNayta;
+    TRaahausPakka* Varasto;
+    ui::TMenuItem* Hidden1;
+    ui::TPanel* PanelOsoittimet;
+    ui::TLabel *Ptr2, *Ptr1;
+    ui::TButton *ButtonLeft, *ButtonRight;
+    TLaskuri *LaskuriSiirto, *LaskuriVaihto;
+    ui::TMenuItem* Nollaa1;
+    ui::TLabel *Label1, *Label2;
+    ui::TMenuItem *Cards121, *Cards61, *Cards51;
+    TRaahausPakka* Roskis;
+    ui::TMenuItem *Cards81, *Cards151, *CardsFull1;
+    TRaahausPakka *RaahausPakka1, *RaahausPakka2, *RaahausPakka3;
+    ui::TImage* Image1;
+
+    // Start-up, options and commands.
+    void FormCreate(ui::TObject* Sender);
+    void New1Click(ui::TObject* Sender);
+    void Nollaa1Click(ui::TObject* Sender);
+    void Exit1Click(ui::TObject* Sender);
+    void About1Click(ui::TObject* Sender);
+    void Hidden1Click(ui::TObject* Sender);
+    void Cards51Click(ui::TObject* Sender);
+    void ButtonPiilotaClick(ui::TObject* Sender);
+    void ButtonNaytaClick(ui::TObject* Sender);
+    void Image1Click(ui::TObject* Sender);
+    void PakkaFull(ui::TObject* sender, int i, TKortti* k);
+    void JakoInsert(ui::TObject* sender, int i, TKortti* k);
+
+    void uusi_peli();
+    void keraa_kortit();
+    void siivoa_pakka(TPakka* p);
+    void siirra_kortit();
+    void JaaKortit();
+    void AloitaJako();
+    void jaa_kortti(TPakka* p);
+    void ShowCards(bool show);
+    void SetPuoli(TPakka* p, TNakyy face);
+    void piilota(TPakka* p);
+    void Nayta(TPakka* p);
+    void Nollaa();
+
+    // Pointers, comparison and swap.
+    void Ptr2MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void PanelOsoittimetMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
+                                  int Y);
+    void DragArrive(ui::TControl* o, ui::TControl* wnd, int data);
+    void TarkistaPaikka(TPakka* p);
+    void TarkistaSuunta();
+    void ButtonLeftClick(ui::TObject* Sender);
+    void VarastoInsert(ui::TObject* sender, int i, TKortti* k);
+    void P1Insert(ui::TObject* sender, int i, TKortti* k);
+    void P2Insert(ui::TObject* sender, int i, TKortti* k);
+
+    // Read by tests and the About box; the game's own state stays private.
+    int Kortteja() const { return FKortteja; }
+    TPakka* P1() const { return p1; }
+    TPakka* P2() const { return p2; }
+
+private:
+    void BuildLayout();
+    // Binds a method of this window as an event.
+    template <class R, class... A> std::function<R(A...)> Bind(R (TFormVort::*m)(A...)) {
+        return [this, m](A... a) { return (this->*m)(a...); };
+    }
+
+    int FKortteja = 0;
+    ui::TLabel* FPtr = nullptr;
+    int Fx = 0;
+    TPakka* p1 = nullptr;
+    TPakka* p2 = nullptr;
+    int FSaapuneita = 0;
+    int FTavoite = 0;
+};
+
+extern TFormVort* FormVort;
