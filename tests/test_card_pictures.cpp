@@ -86,7 +86,8 @@ TEST(CardPictures, EveryPictureIsAnUncompressedBmpOfItsDepth) {
 
             std::set<int> used;
             for (int y = 0; y < bmp.Height(); ++y)
-                for (int x = 0; x < bmp.Width(); ++x) used.insert(bmp.Pixel(x, y));
+                for (int x = 0; x < bmp.Width(); ++x)
+                    used.insert(bmp.Pixel(x, y));
             // The back spends its whole table; a court is more than a frame and a few lines.
             const std::size_t least = card.bits == 8 ? 256 : card.bits == 4 ? 8 : 2;
             EXPECT_GE(used.size(), least);
@@ -126,7 +127,8 @@ TEST(CardPictures, TurnedOverCardsLookTheSame) {
             const int w = bmp.Width(), h = bmp.Height();
             int mismatches = 0;
             for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) mismatches += bmp.Pixel(x, y) != bmp.Pixel(w - 1 - x, h - 1 - y);
+                for (int x = 0; x < w; ++x)
+                    mismatches += bmp.Pixel(x, y) != bmp.Pixel(w - 1 - x, h - 1 - y);
             EXPECT_EQ(mismatches, 0);
         }
     }
@@ -156,10 +158,10 @@ TEST(CardPictures, IconsArePngsOfTheirSize) {
             return std::uint32_t{icon->data[at]} << 24 | icon->data[at + 1] << 16 | icon->data[at + 2] << 8 |
                    icon->data[at + 3];
         };
-        EXPECT_EQ(be32(16), size); // IHDR width
-        EXPECT_EQ(be32(20), size); // IHDR height
-        EXPECT_EQ(icon->data[24], 8);  // bits per channel
-        EXPECT_EQ(icon->data[25], 6);  // colour type: RGBA
+        EXPECT_EQ(be32(16), size);    // IHDR width
+        EXPECT_EQ(be32(20), size);    // IHDR height
+        EXPECT_EQ(icon->data[24], 8); // bits per channel
+        EXPECT_EQ(icon->data[25], 6); // colour type: RGBA
     }
 }
 

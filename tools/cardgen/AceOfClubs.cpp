@@ -15,8 +15,8 @@ Canvas RenderAceOfClubs(int scale) {
 
     constexpr double cx = kCardWidth / 2.0, cy = kCardHeight / 2.0;
     constexpr double rx = 26, ry = 34, band = 2;
-    p.FillOutlined(Subtract(EllipseRegion(cx, cy, rx, ry), EllipseRegion(cx, cy, rx - band, ry - band)), kInkGold,
-                   kInkOchre);
+    p.FillOutlined(Subtract(EllipseRegion(cx, cy, rx, ry), EllipseRegion(cx, cy, rx - band, ry - band)),
+                   kInkGold, kInkOchre);
 
     // Laurel leaves along the band, slanting away from the top on both sides alike.
     for (int step = 1; step < 30; ++step) {

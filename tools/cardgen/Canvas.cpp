@@ -30,7 +30,8 @@ void Canvas::Stamp(const Mask& mask, int left, int top, std::uint8_t index) {
 
 void Canvas::MirrorTopHalfAroundCentre() {
     for (int y = 0; y < height_ / 2; ++y)
-        for (int x = 0; x < width_; ++x) set(width_ - 1 - x, height_ - 1 - y, at(x, y));
+        for (int x = 0; x < width_; ++x)
+            set(width_ - 1 - x, height_ - 1 - y, at(x, y));
 }
 
 } // namespace cardgen

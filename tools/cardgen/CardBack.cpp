@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 
 namespace cardgen {
@@ -16,13 +17,16 @@ constexpr int kFirstShade = 2;
 constexpr int kShades = 256 - kFirstShade;
 
 Rgb Mix(Rgb a, Rgb b, double t) {
-    auto channel = [t](int from, int to) { return static_cast<std::uint8_t>(std::lround(from + (to - from) * t)); };
+    auto channel = [t](int from, int to) {
+        return static_cast<std::uint8_t>(std::lround(from + (to - from) * t));
+    };
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)};
 }
 
 // Night blue through royal blue and violet up to a pale lilac highlight.
 Palette BackPalette() {
-    const Rgb stops[] = {{8, 10, 52}, {24, 44, 140}, {70, 60, 180}, {130, 80, 196}, {190, 160, 236}, {236, 228, 255}};
+    const Rgb stops[] = {{8, 10, 52},    {24, 44, 140},   {70, 60, 180},
+                         {130, 80, 196}, {190, 160, 236}, {236, 228, 255}};
     constexpr int segments = std::size(stops) - 1;
     Palette palette = {kWhite, {16, 20, 80}};
     for (int i = 0; i < kShades; ++i) {
@@ -71,13 +75,15 @@ Canvas RenderCardBack(int scale) {
         }
     }
     int next = 0;
-    for (auto& [v, r] : rank) r = next++;
+    for (auto& [v, r] : rank)
+        r = next++;
     const int distinct = next;
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
             if (!inside.at(x, y)) continue;
             const int r = rank.at(value[static_cast<std::size_t>(y) * canvas.width() + x]);
-            canvas.set(x, y, static_cast<std::uint8_t>(kFirstShade + static_cast<long>(r) * kShades / distinct));
+            canvas.set(x, y,
+                       static_cast<std::uint8_t>(kFirstShade + static_cast<long>(r) * kShades / distinct));
         }
     }
     canvas.Fill(fieldBorder, kBackFrame);

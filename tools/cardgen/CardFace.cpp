@@ -9,13 +9,18 @@ namespace cardgen {
 
 Palette SixteenColourPalette() {
     return {
-        kWhite,          kBlack,          kRed,            {128, 0, 0},     {240, 192, 32},  {176, 112, 16},
-        {32, 72, 184},   {128, 168, 240}, {252, 216, 176}, {220, 160, 120}, {128, 128, 128}, {200, 200, 200},
-        {16, 128, 56},   {112, 64, 24},   {16, 24, 96},    {255, 244, 200},
+        kWhite,          kBlack,          kRed,
+        {128, 0, 0},     {240, 192, 32},  {176, 112, 16},
+        {32, 72, 184},   {128, 168, 240}, {252, 216, 176},
+        {220, 160, 120}, {128, 128, 128}, {200, 200, 200},
+        {16, 128, 56},   {112, 64, 24},   {16, 24, 96},
+        {255, 244, 200},
     };
 }
 
-Palette TwoColourPalette(Suit suit) { return {kWhite, IsRed(suit) ? kRed : kBlack}; }
+Palette TwoColourPalette(Suit suit) {
+    return {kWhite, IsRed(suit) ? kRed : kBlack};
+}
 
 Region SuitRegion(Suit suit, double left, double top, double width, double height) {
     return [=](double x, double y) { return InSuitShape(suit, (x - left) / width, (y - top) / height); };
@@ -35,8 +40,8 @@ void DrawCardFrame(Painter& painter, std::uint8_t index) {
 namespace {
 
 void StampTurned(Canvas& canvas, const Mask& mask, int left, int top, std::uint8_t index) {
-    canvas.Stamp(mask.Rotated180(), canvas.width() - left - mask.width(), canvas.height() - top - mask.height(),
-                 index);
+    canvas.Stamp(mask.Rotated180(), canvas.width() - left - mask.width(),
+                 canvas.height() - top - mask.height(), index);
 }
 
 } // namespace
@@ -44,6 +49,7 @@ void StampTurned(Canvas& canvas, const Mask& mask, int left, int top, std::uint8
 void DrawCornerIndices(Canvas& canvas, Suit suit, int rank, int scale, std::uint8_t index) {
     const Mask glyph = RankGlyph(rank, scale);
     const Mask symbol = IndexSuitMask(suit, scale);
+    // One column for glyph and symbol, far enough in to clear the rounded frame.
     const double centre = 6.5 * scale;
     const int glyphLeft = static_cast<int>(std::floor(centre - glyph.width() / 2.0));
     const int glyphTop = 4 * scale;

@@ -40,7 +40,7 @@ Region SuitRegion(Suit suit, double left, double top, double width, double heigh
 
 std::string CardName(Suit suit, int rank);
 
-// Blank white face with the thin rounded frame.
+// Thin rounded frame along the edge; the corner pixels outside it stay at index 0 (white).
 void DrawCardFrame(Painter& painter, std::uint8_t index);
 // Rank and small suit at the top left and, turned over, at the bottom right.
 void DrawCornerIndices(Canvas& canvas, Suit suit, int rank, int scale, std::uint8_t index);

@@ -159,7 +159,8 @@ Mask HandGlyph(int rank) {
 
 Mask RankGlyph(int rank, int scale) {
     Mask m = HandGlyph(rank);
-    for (int s = 1; s < scale; s *= 2) m = m.Scale2x();
+    for (int s = 1; s < scale; s *= 2)
+        m = m.Scale2x();
     return m;
 }
 

@@ -19,7 +19,9 @@ constexpr double kFanAngle = 24;
 constexpr double kPivotDrop = 40;
 
 QPainterPath Heart(QRectF box) {
-    auto p = [&box](double u, double v) { return QPointF(box.left() + u * box.width(), box.top() + v * box.height()); };
+    auto p = [&box](double u, double v) {
+        return QPointF(box.left() + u * box.width(), box.top() + v * box.height());
+    };
     QPainterPath path(p(0.5, 0.24));
     path.cubicTo(p(0.42, 0.0), p(0.0, 0.0), p(0.0, 0.3));
     path.cubicTo(p(0.0, 0.58), p(0.34, 0.72), p(0.5, 1.0));
@@ -35,7 +37,9 @@ QPainterPath Spade(QRectF box) {
     flip.translate(0, body.top() * 2 + body.height());
     flip.scale(1, -1);
     QPainterPath path = flip.map(Heart(body));
-    auto p = [&box](double u, double v) { return QPointF(box.left() + u * box.width(), box.top() + v * box.height()); };
+    auto p = [&box](double u, double v) {
+        return QPointF(box.left() + u * box.width(), box.top() + v * box.height());
+    };
     QPainterPath stem(p(0.45, 0.6));
     stem.quadTo(p(0.45, 0.92), p(0.26, 1.0));
     stem.lineTo(p(0.74, 1.0));

@@ -10,12 +10,14 @@ Mask::Mask(int width, int height)
 
 Mask Mask::FromRows(std::initializer_list<std::string_view> rows) {
     int width = 0;
-    for (auto row : rows) width = std::max(width, static_cast<int>(row.size()));
+    for (auto row : rows)
+        width = std::max(width, static_cast<int>(row.size()));
     Mask m(width, static_cast<int>(rows.size()));
     int y = 0;
     for (auto row : rows) {
         if (static_cast<int>(row.size()) != width) throw std::logic_error("ragged mask rows");
-        for (int x = 0; x < width; ++x) m.set(x, y, row[x] != '.' && row[x] != ' ');
+        for (int x = 0; x < width; ++x)
+            m.set(x, y, row[x] != '.' && row[x] != ' ');
         ++y;
     }
     return m;
@@ -34,14 +36,8 @@ void Mask::set(int x, int y, bool on) {
 Mask Mask::Rotated180() const {
     Mask m(width_, height_);
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) m.set(width_ - 1 - x, height_ - 1 - y, at(x, y));
-    return m;
-}
-
-Mask Mask::MirroredX() const {
-    Mask m(width_, height_);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) m.set(width_ - 1 - x, y, at(x, y));
+        for (int x = 0; x < width_; ++x)
+            m.set(width_ - 1 - x, height_ - 1 - y, at(x, y));
     return m;
 }
 
@@ -79,31 +75,11 @@ Mask Mask::InnerBorder(int thickness) const {
     return Minus(core);
 }
 
-Mask Mask::Dilated(int steps) const {
-    Mask grown = *this;
-    for (int i = 0; i < steps; ++i) {
-        Mask next(width_, height_);
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                next.set(x, y,
-                         grown.at(x, y) || grown.at(x - 1, y) || grown.at(x + 1, y) || grown.at(x, y - 1) ||
-                             grown.at(x, y + 1));
-        grown = std::move(next);
-    }
-    return grown;
-}
-
 Mask Mask::Minus(const Mask& other) const {
     Mask m(width_, height_);
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) m.set(x, y, at(x, y) && !other.at(x, y));
-    return m;
-}
-
-Mask Mask::Union(const Mask& other) const {
-    Mask m(width_, height_);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) m.set(x, y, at(x, y) || other.at(x, y));
+        for (int x = 0; x < width_; ++x)
+            m.set(x, y, at(x, y) && !other.at(x, y));
     return m;
 }
 

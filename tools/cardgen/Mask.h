@@ -18,14 +18,11 @@ class Mask {
     void set(int x, int y, bool on);
 
     Mask Rotated180() const;
-    Mask MirroredX() const;
     // Pixel-art doubling (EPX): keeps edges crisp and rounds off the diagonal steps.
     Mask Scale2x() const;
     // The pixels of the shape that lie within `thickness` steps of its outside.
     Mask InnerBorder(int thickness) const;
-    Mask Dilated(int steps) const;
     Mask Minus(const Mask& other) const;
-    Mask Union(const Mask& other) const;
 
   private:
     int width_ = 0;

@@ -73,7 +73,8 @@ Region Subtract(Region a, Region b) {
 Mask Painter::RasterizeUnclipped(const Region& region) const {
     Mask m(canvas_.width(), canvas_.height());
     for (int y = 0; y < canvas_.height(); ++y)
-        for (int x = 0; x < canvas_.width(); ++x) m.set(x, y, region((x + 0.5) / scale_, (y + 0.5) / scale_));
+        for (int x = 0; x < canvas_.width(); ++x)
+            m.set(x, y, region((x + 0.5) / scale_, (y + 0.5) / scale_));
     return m;
 }
 
@@ -82,9 +83,13 @@ Mask Painter::Clipped(const Mask& mask) const {
     return mask.Minus(RasterizeUnclipped([this](double x, double y) { return !clip_(x, y); }));
 }
 
-Mask Painter::Rasterize(const Region& region) const { return Clipped(RasterizeUnclipped(region)); }
+Mask Painter::Rasterize(const Region& region) const {
+    return Clipped(RasterizeUnclipped(region));
+}
 
-void Painter::Fill(const Region& region, std::uint8_t index) { canvas_.Fill(Rasterize(region), index); }
+void Painter::Fill(const Region& region, std::uint8_t index) {
+    canvas_.Fill(Rasterize(region), index);
+}
 
 // The outline follows the whole shape, not the clip edge, so a figure cut by the clip runs on seamlessly.
 void Painter::FillOutlined(const Region& region, std::uint8_t fill, std::uint8_t outline) {

@@ -23,42 +23,39 @@ struct Spot {
 
 std::vector<Spot> Layout(int rank) {
     const double bottom = kCardHeight - kTop;
-    const double lowerQuarter = kCardHeight - kUpperQuarter;
-    const std::vector<Spot> corners = {{kLeft, kTop}, {kRight, kTop}, {kLeft, bottom}, {kRight, bottom}};
     std::vector<Spot> spots;
     auto add = [&spots](std::initializer_list<Spot> more) { spots.insert(spots.end(), more); };
-    switch (rank) {
-    case 2: add({{kCentre, kTop}, {kCentre, bottom}}); break;
-    case 3: add({{kCentre, kTop}, {kCentre, kMiddle}, {kCentre, bottom}}); break;
-    case 4: spots = corners; break;
-    case 5: spots = corners, add({{kCentre, kMiddle}}); break;
-    case 6: spots = corners, add({{kLeft, kMiddle}, {kRight, kMiddle}}); break;
-    case 7: spots = corners, add({{kLeft, kMiddle}, {kRight, kMiddle}, {kCentre, kUpperCentre}}); break;
-    case 8:
-        spots = corners;
-        add({{kLeft, kMiddle}, {kRight, kMiddle}, {kCentre, kUpperCentre}, {kCentre, kCardHeight - kUpperCentre}});
-        break;
-    case 9:
-    case 10:
-        spots = corners;
-        add({{kLeft, kUpperQuarter}, {kRight, kUpperQuarter}, {kLeft, lowerQuarter}, {kRight, lowerQuarter}});
-        if (rank == 9)
-            add({{kCentre, kMiddle}});
-        else
-            add({{kCentre, kTenCentre}, {kCentre, kCardHeight - kTenCentre}});
-        break;
-    default: throw std::out_of_range("no pip layout for this rank");
+    if (rank == 2 || rank == 3) {
+        add({{kCentre, kTop}, {kCentre, bottom}});
+        if (rank == 3) add({{kCentre, kMiddle}});
+        return spots;
     }
+    if (rank < 2 || rank > 10) throw std::out_of_range("no pip layout for this rank");
+    add({{kLeft, kTop}, {kRight, kTop}, {kLeft, bottom}, {kRight, bottom}});
+    if (rank == 5) add({{kCentre, kMiddle}});
+    if (rank >= 6 && rank <= 8) add({{kLeft, kMiddle}, {kRight, kMiddle}});
+    if (rank == 7 || rank == 8) add({{kCentre, kUpperCentre}});
+    if (rank == 8) add({{kCentre, kCardHeight - kUpperCentre}});
+    if (rank >= 9) {
+        const double lowerQuarter = kCardHeight - kUpperQuarter;
+        add({{kLeft, kUpperQuarter}, {kRight, kUpperQuarter}, {kLeft, lowerQuarter}, {kRight, lowerQuarter}});
+    }
+    if (rank == 9) add({{kCentre, kMiddle}});
+    if (rank == 10) add({{kCentre, kTenCentre}, {kCentre, kCardHeight - kTenCentre}});
     return spots;
 }
 
 // Width odd at 1x so the pip centres on the middle column; heights even so it centres on the middle row.
 Mask AcePip(Suit suit, int scale) {
     switch (suit) {
-    case Suit::Clubs: return SuitMask(suit, 33 * scale, 34 * scale);
-    case Suit::Diamonds: return SuitMask(suit, 25 * scale, 34 * scale);
-    case Suit::Hearts: return SuitMask(suit, 31 * scale, 28 * scale);
-    case Suit::Spades: return SuitMask(suit, 31 * scale, 36 * scale);
+    case Suit::Clubs:
+        return SuitMask(suit, 33 * scale, 34 * scale);
+    case Suit::Diamonds:
+        return SuitMask(suit, 25 * scale, 34 * scale);
+    case Suit::Hearts:
+        return SuitMask(suit, 31 * scale, 28 * scale);
+    case Suit::Spades:
+        return SuitMask(suit, 31 * scale, 36 * scale);
     }
     return {};
 }

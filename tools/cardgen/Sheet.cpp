@@ -19,7 +19,8 @@ struct Band {
 QSize BandSize(const Band& band) {
     const auto& first = band.cards->front().canvas;
     const int rows = (static_cast<int>(band.cards->size()) + kColumns - 1) / kColumns;
-    return {kColumns * (first.width() * band.zoom + kGap) + kGap, rows * (first.height() * band.zoom + kGap) + kGap};
+    return {kColumns * (first.width() * band.zoom + kGap) + kGap,
+            rows * (first.height() * band.zoom + kGap) + kGap};
 }
 
 } // namespace
@@ -38,10 +39,11 @@ QImage RenderContactSheet(const std::vector<CardPicture>& normal, const std::vec
     for (const Band& band : bands) {
         for (std::size_t i = 0; i < band.cards->size(); ++i) {
             const QImage card = ToImage((*band.cards)[i].canvas);
-            const QImage shown = card.scaled(card.size() * band.zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            const QImage shown =
+                card.scaled(card.size() * band.zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
-            painter.drawImage(kGap + column * (shown.width() + kGap), top + kGap + row * (shown.height() + kGap),
-                              shown);
+            painter.drawImage(kGap + column * (shown.width() + kGap),
+                              top + kGap + row * (shown.height() + kGap), shown);
         }
         top += BandSize(band).height();
     }

@@ -6,7 +6,9 @@ namespace cardgen {
 
 namespace {
 
-double Sq(double v) { return v * v; }
+double Sq(double v) {
+    return v * v;
+}
 
 // The classic heart curve (x^2 + y^2 - 1)^3 <= x^2 y^3 spans x in +-1.139, y in [-1, 1.236].
 constexpr double kHeartHalfWidth = 1.139;
@@ -52,22 +54,32 @@ bool InDiamond(double u, double v) {
 
 char SuitLetter(Suit suit) {
     switch (suit) {
-    case Suit::Clubs: return 'C';
-    case Suit::Diamonds: return 'D';
-    case Suit::Hearts: return 'H';
-    case Suit::Spades: return 'S';
+    case Suit::Clubs:
+        return 'C';
+    case Suit::Diamonds:
+        return 'D';
+    case Suit::Hearts:
+        return 'H';
+    case Suit::Spades:
+        return 'S';
     }
     return '?';
 }
 
-bool IsRed(Suit suit) { return suit == Suit::Diamonds || suit == Suit::Hearts; }
+bool IsRed(Suit suit) {
+    return suit == Suit::Diamonds || suit == Suit::Hearts;
+}
 
 bool InSuitShape(Suit suit, double u, double v) {
     switch (suit) {
-    case Suit::Clubs: return InClub(u, v);
-    case Suit::Diamonds: return InDiamond(u, v);
-    case Suit::Hearts: return InHeart(u, v);
-    case Suit::Spades: return InSpade(u, v);
+    case Suit::Clubs:
+        return InClub(u, v);
+    case Suit::Diamonds:
+        return InDiamond(u, v);
+    case Suit::Hearts:
+        return InHeart(u, v);
+    case Suit::Spades:
+        return InSpade(u, v);
     }
     return false;
 }
@@ -209,7 +221,8 @@ Mask PipMask(Suit suit, int scale) {
 // in step with the rank glyphs beside it.
 Mask IndexSuitMask(Suit suit, int scale) {
     Mask m = HandIndexSuit(suit);
-    for (int s = 1; s < scale; s *= 2) m = m.Scale2x();
+    for (int s = 1; s < scale; s *= 2)
+        m = m.Scale2x();
     return m;
 }
 

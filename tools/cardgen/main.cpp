@@ -18,7 +18,9 @@ namespace {
 using namespace cardgen;
 
 // 72 dpi, and twice that for the high-density pictures.
-int PixelsPerMetre(int scale) { return 2835 * scale; }
+int PixelsPerMetre(int scale) {
+    return 2835 * scale;
+}
 
 std::string ScaledName(const std::string& name, int scale) {
     return scale == 1 ? name : name + "@" + std::to_string(scale) + "x";
@@ -40,7 +42,8 @@ void WriteFile(const std::filesystem::path& path, const void* data, std::size_t 
 
 void WriteBmps(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
-    for (const NamedBlob& blob : CardBitmaps()) WriteFile(dir / (blob.name + ".bmp"), blob.bytes.data(), blob.bytes.size());
+    for (const NamedBlob& blob : CardBitmaps())
+        WriteFile(dir / (blob.name + ".bmp"), blob.bytes.data(), blob.bytes.size());
 }
 
 void WriteIcons(const std::filesystem::path& dir) {
@@ -58,7 +61,8 @@ void WriteSheet(const std::filesystem::path& file) {
 
 void WriteEmbedded(const std::filesystem::path& file) {
     std::vector<NamedBlob> blobs = CardBitmaps();
-    for (int size : kIconSizes) blobs.push_back({"ICON" + std::to_string(size), EncodePng(RenderIcon(size))});
+    for (int size : kIconSizes)
+        blobs.push_back({"ICON" + std::to_string(size), EncodePng(RenderIcon(size))});
     const std::string source = EmbedSource(blobs);
     WriteFile(file, source.data(), source.size());
 }
