@@ -74,7 +74,11 @@ void TFormVort::Nollaa() {
 }
 
 void TFormVort::ShowCards(bool show) {
+    // Decide every slot from its own place first: laying out the row after each hidden slot would shift
+    // the slots to its right onto places that are not theirs, and a later count would show one too many.
+    Poyta->DisableAlign();
     Poyta->ForEveryPakka(show ? Bind(&TFormVort::Nayta) : Bind(&TFormVort::piilota));
+    Poyta->EnableAlign();
     bool focused = ButtonPiilota->Focused() || ButtonNayta->Focused();
     ButtonPiilota->SetVisible(show);
     ButtonNayta->SetVisible(!show);

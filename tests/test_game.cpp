@@ -1,0 +1,323 @@
+// Whole games through the main window: injected mouse input, the manual clock, a fixed shuffle.
+#include "game/AboutVort.h"
+#include "game/vortmain.h"
+#include "ui/SysUtils.h"
+#include "ui/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace ui;
+
+namespace {
+struct Game : ::testing::Test {
+    TFormVort* f = nullptr;
+
+    void SetUp() override { Start(12345); }
+    void TearDown() override {
+        delete f;
+        FixRandomize(0);
+    }
+    void Start(std::uint32_t seed) {
+        FixRandomize(seed);
+        f = new TFormVort(Application);
+        f->Show();
+        f->DoCreate();
+    }
+    std::vector<TPakka*> Slots() const { // left to right
+        std::vector<TPakka*> v;
+        f->Poyta->ForEveryPakka([&](TPakka* p) { v.push_back(p); });
+        std::sort(v.begin(), v.end(), [](TPakka* a, TPakka* b) { return a->Left() < b->Left(); });
+        return v;
+    }
+    int CardsOnTable() const {
+        int n = 0;
+        f->Poyta->ForEveryPakka([&](TPakka* p) { n += p->kortteja(); });
+        return n;
+    }
+    // Every card lies in exactly one pile.
+    void ExpectAllCardsPlaced() const {
+        std::set<TKortti*> seen;
+        int total = 0;
+        auto count = [&](TPakka* p) {
+            for (TKortti* k : p->kortit()) {
+                EXPECT_TRUE(seen.insert(k).second);
+                EXPECT_EQ(k->Parent(), p);
+                ++total;
+            }
+        };
+        f->Poyta->ForEveryPakka(count);
+        count(f->Pakka);
+        count(f->Varasto);
+        count(f->Roskis);
+        EXPECT_EQ(total, 52);
+    }
+    void Press(TControl* c, int x, int y, TMouseButton b = mbLeft) {
+        TPoint p = test::OnForm(c, x, y);
+        test::MousePress(f, p.X, p.Y, b);
+    }
+    void Release(TControl* c, int x, int y, TMouseButton b = mbLeft) {
+        TPoint p = test::OnForm(c, x, y);
+        test::MouseRelease(f, p.X, p.Y, b);
+    }
+    void Move(TControl* c, int x, int y) {
+        TPoint p = test::OnForm(c, x, y);
+        test::MouseMove(f, p.X, p.Y);
+    }
+    void ClickOn(TControl* c, int x = 5, int y = 5, TMouseButton b = mbLeft) {
+        Press(c, x, y, b);
+        Release(c, x, y, b);
+    }
+    // Drags whatever lies at (x, y) of `from` to (tx, ty) of `to`.
+    void Drag(TControl* from, int x, int y, TControl* to, int tx, int ty) {
+        Press(from, x, y);
+        Move(to, tx - 1, ty - 1);
+        Move(to, tx, ty);
+        Release(to, tx, ty);
+    }
+    // Places a mark with a press on the strip under the slot, right of where a mark on it would stand.
+    void Point(TLabel* mark, TPakka* slot) {
+        ClickOn(f->PanelOsoittimet, slot->Left() + 60, 50, mark == f->Ptr1 ? mbLeft : mbRight);
+    }
+};
+} // namespace
+
+TEST_F(Game, StartUpDealsEightBacksPointsTheMarksAndZeroesTheCounters) {
+    EXPECT_EQ(f->Caption(), "Vorttula, VCL");
+    EXPECT_TRUE(f->ButtonNayta->Visible());
+    EXPECT_FALSE(f->ButtonPiilota->Visible());
+    EXPECT_EQ(CardsOnTable(), 0); // everything is still on its way
+    test::Settle();
+    auto slots = Slots();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        SCOPED_TRACE(slots[i]->Name());
+        EXPECT_EQ(slots[i]->Visible(), i < 8);
+        EXPECT_EQ(slots[i]->kortteja(), i < 8 ? 1 : 0);
+        if (i < 8) EXPECT_EQ(slots[i]->kortit()[0]->Nakyy(), Selka);
+    }
+    EXPECT_EQ(f->Pakka->kortteja(), 44);
+    EXPECT_EQ(f->Ptr1->FocusControl(), f->Poytap1);
+    EXPECT_EQ(f->Ptr2->FocusControl(), f->Poytap9);
+    EXPECT_EQ(f->Ptr1->Left(), 0);
+    EXPECT_EQ(f->Ptr2->Left(), 73);
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 0);
+    EXPECT_EQ(f->LaskuriVaihto->Count(), 0);
+    int a = f->Poytap1->anna_arvo(), b = f->Poytap9->anna_arvo();
+    EXPECT_EQ(f->ButtonLeft->Enabled(), a < b);
+    EXPECT_EQ(f->ButtonRight->Enabled(), a > b);
+    ExpectAllCardsPlaced();
+}
+
+TEST_F(Game, EveryCardCountDealsThatManyAndTheButtonsTurnTheCards) {
+    // Counts chosen one after another: a smaller one must not shift the slots of the next.
+    test::Settle();
+    struct Case {
+        TMenuItem* item;
+        int dealt;
+    } cases[] = {{f->Cards51, 5}, {f->Cards61, 6}, {f->Cards121, 12}, {f->Cards151, 15},
+                 {f->Cards81, 8}, {f->CardsFull1, 8}};
+    for (auto& c : cases) {
+        ASSERT_TRUE(test::ChooseMenu(f, c.item));
+        test::Settle();
+        EXPECT_EQ(CardsOnTable(), c.dealt) << c.item->Caption();
+        EXPECT_EQ(f->Pakka->kortteja(), 52 - c.dealt);
+        EXPECT_EQ(f->Kortteja(), int(c.item->Tag()));
+    }
+    ClickOn(f->ButtonNayta);
+    EXPECT_TRUE(f->ButtonPiilota->Visible());
+    EXPECT_EQ(f->Poytap1->kortit()[0]->Nakyy(), Kuva);
+    EXPECT_EQ(f->Varasto->Puoli(), Kuva);
+    test::Key(f, 'P', ssAlt);
+    EXPECT_TRUE(f->ButtonNayta->Visible());
+    EXPECT_EQ(f->Poytap1->kortit()[0]->Nakyy(), Selka);
+    ASSERT_TRUE(test::ChooseMenu(f, f->Hidden1));
+    EXPECT_FALSE(f->Hidden1->Checked());
+    EXPECT_EQ(f->Poytap1->kortit()[0]->Nakyy(), Selka); // only the next game shows faces
+    ASSERT_TRUE(test::ChooseMenu(f, f->New1));
+    test::Settle();
+    EXPECT_EQ(f->Poytap1->kortit()[0]->Nakyy(), Kuva);
+    ExpectAllCardsPlaced();
+}
+
+TEST_F(Game, NewGameAfterPlayGathersFirstAndDealsOnlyAfterTheLastCardLands) {
+    test::Settle();
+    Drag(f->Poytap1, 20, 20, f->Roskis, 30, 30); // some play: a card to the waste pile
+    test::Settle();
+    EXPECT_EQ(f->Roskis->kortteja(), 1);
+    bool deckFilled = false;
+    auto full = f->Pakka->OnFull;
+    f->Pakka->OnFull = [&](TObject* s, int i, TKortti* k) {
+        deckFilled = true;
+        full(s, i, k);
+    };
+    ASSERT_TRUE(test::ChooseMenu(f, f->New1));
+    EXPECT_EQ(CardsOnTable(), 0);
+    for (int t = 0; t < 10000 && !deckFilled; t += 10) {
+        EXPECT_EQ(CardsOnTable(), 0) << "dealt before the deck was whole, at " << t;
+        EXPECT_LT(f->Pakka->kortteja(), 52);
+        test::Advance(10);
+    }
+    EXPECT_TRUE(deckFilled);
+    test::Settle();
+    EXPECT_EQ(CardsOnTable(), 8);
+    EXPECT_EQ(f->Roskis->kortteja(), 0);
+    ExpectAllCardsPlaced();
+}
+
+TEST_F(Game, PlacementsByDragAndByPressesAreCounted) {
+    test::Settle();
+    auto slots = Slots();
+    Point(f->Ptr1, slots[3]);
+    EXPECT_EQ(f->Ptr1->FocusControl(), slots[3]);
+    EXPECT_EQ(f->Ptr1->Left(), slots[3]->Left());
+    Point(f->Ptr2, slots[5]);
+    EXPECT_EQ(f->Ptr2->FocusControl(), slots[5]);
+    Point(f->Ptr2, slots[5]); // the same place again still counts
+    ClickOn(f->PanelOsoittimet, 300, 50, mbMiddle); // moves nothing, counts nothing
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 3);
+    // A drag of the red mark, dropped over the cards, snaps below the slot under its centre.
+    Drag(f->Ptr1, 24, 60, f->Poyta, slots[6]->Left() + 40, 50);
+    EXPECT_EQ(f->Ptr1->FocusControl(), slots[6]);
+    EXPECT_EQ(f->Ptr1->Parent(), f->PanelOsoittimet);
+    EXPECT_EQ(f->Ptr1->Top(), 0);
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 4);
+    // A right press on a mark itself moves nothing.
+    ClickOn(f->Ptr2, 24, 60, mbRight);
+    EXPECT_EQ(f->Ptr2->FocusControl(), slots[5]);
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 4);
+    // Both marks on one slot: neither button.
+    Point(f->Ptr1, slots[5]);
+    EXPECT_FALSE(f->ButtonLeft->Enabled());
+    EXPECT_FALSE(f->ButtonRight->Enabled());
+}
+
+TEST_F(Game, ACompleteSwapExchangesTheCardsInThreeGlidesAndCountsOnce) {
+    test::Settle();
+    auto slots = Slots();
+    // Find two neighbours with different values.
+    std::size_t i = 0;
+    while (slots[i]->anna_arvo() == slots[i + 1]->anna_arvo()) ++i;
+    Point(f->Ptr1, slots[i]);
+    Point(f->Ptr2, slots[i + 1]);
+    TKortti* left = slots[i]->kortit()[0];
+    TKortti* right = slots[i + 1]->kortit()[0];
+    TButton* on = f->ButtonLeft->Enabled() ? f->ButtonLeft : f->ButtonRight;
+    TButton* other = on == f->ButtonLeft ? f->ButtonRight : f->ButtonLeft;
+    ASSERT_TRUE(on->Enabled());
+    ClickOn(on);
+    EXPECT_FALSE(on->Enabled());
+    std::vector<std::string> steps;
+    int lastV = -1, lastL = -1, lastR = -1;
+    for (int t = 0; t < 20000 && f->LaskuriVaihto->Count() == 0; t += 10) {
+        int v = f->Varasto->kortteja(), l = slots[i]->kortteja(), r = slots[i + 1]->kortteja();
+        if (v != lastV || l != lastL || r != lastR)
+            steps.push_back(std::to_string(l) + std::to_string(v) + std::to_string(r));
+        lastV = v, lastL = l, lastR = r;
+        test::Advance(10);
+    }
+    steps.push_back(std::to_string(slots[i]->kortteja()) + std::to_string(f->Varasto->kortteja()) +
+                    std::to_string(slots[i + 1]->kortteja()));
+    // Cards held by left, swap and right slot: the left card glides to the swap slot, the right one
+    // to the left slot, the swapped one to the right slot; each step starts as the previous one lands.
+    EXPECT_EQ(steps, (std::vector<std::string>{"001", "010", "100", "101"}));
+    EXPECT_EQ(slots[i]->kortit()[0], right);
+    EXPECT_EQ(slots[i + 1]->kortit()[0], left);
+    EXPECT_EQ(f->LaskuriVaihto->Count(), 1);
+    EXPECT_TRUE(other->Enabled());
+    EXPECT_FALSE(f->Varasto->OnInsert);
+    EXPECT_FALSE(slots[i]->OnInsert); // the swap took the deal's counter off both slots
+    ExpectAllCardsPlaced();
+}
+
+TEST_F(Game, SwapsWithAnEmptySlotStopWhereTheyHaveNothingToMove) {
+    test::Settle();
+    ASSERT_TRUE(test::ChooseMenu(f, f->Cards51));
+    test::Settle();
+    auto slots = Slots();
+    // The empty, hidden slot at visual position 5 counts 0: the button on its side lights.
+    Point(f->Ptr1, slots[5]);
+    Point(f->Ptr2, slots[1]);
+    ASSERT_EQ(f->P1(), slots[1]);
+    ASSERT_EQ(f->P2(), slots[5]);
+    ASSERT_TRUE(f->ButtonRight->Enabled());
+    ClickOn(f->ButtonRight);
+    test::Settle();
+    // With the right-hand slot empty, the left card waits in the swap slot.
+    EXPECT_EQ(f->Varasto->kortteja(), 1);
+    EXPECT_EQ(slots[1]->kortteja(), 0);
+    EXPECT_TRUE(slots[1]->OnInsert); // still waiting for a card
+    EXPECT_FALSE(f->ButtonLeft->Enabled() || f->ButtonRight->Enabled());
+    // Now the other way round: the empty slot on the left.
+    Point(f->Ptr1, slots[1]); // empty now
+    Point(f->Ptr2, slots[3]);
+    ASSERT_TRUE(f->ButtonLeft->Enabled());
+    ClickOn(f->ButtonLeft);
+    test::Settle();
+    EXPECT_EQ(slots[3]->kortteja(), 1); // nothing moved
+    EXPECT_TRUE(f->Varasto->OnInsert);
+    ExpectAllCardsPlaced();
+}
+
+TEST_F(Game, APointerPlacedMidSwapRedirectsTheRemainingSteps) {
+    test::Settle();
+    auto slots = Slots();
+    Point(f->Ptr1, slots[0]);
+    Point(f->Ptr2, slots[1]);
+    TKortti* a = slots[0]->kortit()[0];
+    TKortti* c = slots[2]->kortit()[0];
+    f->ButtonLeftClick(f->ButtonLeft); // whichever button: the left card moves first
+    test::Advance(50);
+    Point(f->Ptr2, slots[2]); // before the first card lands
+    test::Settle();
+    EXPECT_EQ(slots[0]->kortit()[0], c);
+    EXPECT_EQ(slots[2]->kortit()[0], a);
+    EXPECT_EQ(slots[1]->kortteja(), 1);
+    EXPECT_EQ(f->LaskuriVaihto->Count(), 1);
+    ExpectAllCardsPlaced();
+}
+
+TEST_F(Game, TheDeckPressedMidDealSendsSecondCardsAndTwoNewGamesRecover) {
+    test::Advance(300); // the cards have left the deck's area, none has landed
+    ClickOn(f->Pakka, 10, 10); // reaches Image1 through the disabled deck
+    test::Settle();
+    EXPECT_EQ(CardsOnTable(), 16);
+    EXPECT_EQ(f->Poytap1->kortteja(), 2);
+    ASSERT_TRUE(test::ChooseMenu(f, f->New1));
+    test::Settle();
+    EXPECT_EQ(f->Pakka->kortteja(), 44); // one card per slot came back: no deal
+    EXPECT_EQ(CardsOnTable(), 8);
+    ASSERT_TRUE(test::ChooseMenu(f, f->New1));
+    test::Settle();
+    EXPECT_EQ(CardsOnTable(), 8);
+    EXPECT_EQ(f->Pakka->kortteja(), 44);
+    for (auto* s : Slots())
+        if (s->Visible()) EXPECT_EQ(s->kortteja(), 1);
+    ExpectAllCardsPlaced();
+}
+
+TEST_F(Game, ANewGameMidGatheringGathersNothingMoreAndDealsAfterTheLastLanding) {
+    test::Settle();
+    ASSERT_TRUE(test::ChooseMenu(f, f->New1));
+    test::Advance(100);
+    ASSERT_TRUE(test::ChooseMenu(f, f->New1));
+    test::Settle();
+    EXPECT_EQ(CardsOnTable(), 8);
+    EXPECT_EQ(f->Pakka->kortteja(), 44);
+    ExpectAllCardsPlaced();
+}
+
+TEST_F(Game, DroppingACardBackOnADealtSlotSnapsThePointersAndZeroesTheCounters) {
+    test::Settle();
+    auto slots = Slots();
+    Point(f->Ptr1, slots[2]);
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 1);
+    Drag(slots[4], 20, 20, slots[4], 25, 25); // picked up and dropped back where it was
+    test::Settle();
+    EXPECT_EQ(slots[4]->kortteja(), 1);
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 0);
+    EXPECT_EQ(f->Ptr1->FocusControl(), slots[2]);
+}
