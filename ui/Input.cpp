@@ -62,14 +62,16 @@ TControl* ChildAt(TWinControl* w, TPoint p, bool windowed, bool& disabledHit) {
 void SetCaptureControl(TControl* c) {
     State& s = S();
     TControl* old = s.capture;
-    bool wasExplicit = s.explicitCapture;
-    s.capture = c;
-    s.explicitCapture = c != nullptr;
-    // A drag that loses its capture while the button is held must still get its release.
-    if (old && old != c && wasExplicit && s.buttons && s.lastForm) {
+    // A drag that loses its capture while the button is held must still get its release; it runs
+    // before the new holder takes over, so whatever it does with the capture cannot undo the new one.
+    if (old && old != c && s.explicitCapture && s.buttons && s.lastForm) {
+        s.capture = nullptr;
+        s.explicitCapture = false;
         TPoint p = ToControl(s.lastForm, old, s.lastPos.X, s.lastPos.Y);
         Application->Guard([&] { old->MouseUp(mbLeft, 0, p.X, p.Y); });
     }
+    s.capture = c;
+    s.explicitCapture = c != nullptr;
 }
 
 TControl* GetCaptureControl() { return S().capture; }

@@ -79,24 +79,24 @@ QFont ToQFont(const TFont& tf) {
     return f;
 }
 
+std::vector<QPainterPath> HandParts(double h) {
+    // Design units: 100 across, 200 down. Finger, fist, three folded fingers, thumb, cuff.
+    double u = h / 200.0;
+    auto R = [&](double x, double y, double w, double hh, double r) {
+        QPainterPath p;
+        p.addRoundedRect(QRectF(x * u, y * u, w * u, hh * u), r * u, r * u);
+        return p;
+    };
+    return {R(39, 10, 22, 112, 11), R(30, 92, 54, 74, 15),  R(56, 94, 32, 22, 11), R(56, 114, 34, 22, 11),
+            R(56, 134, 32, 22, 11), R(12, 118, 40, 22, 11), R(32, 164, 52, 32, 4)};
+}
+
 QPainterPath SymbolGlyph(char32_t code, double h, double& advance) {
     QPainterPath path;
     if (code == U'G') {
         // A hand with the index finger pointing up, in a box half as wide as it is high.
         advance = h / 2;
-        double u = h / 200.0; // design units: 100 across, 200 down
-        auto R = [&](double x, double y, double w, double hh, double r) {
-            QPainterPath p;
-            p.addRoundedRect(QRectF(x * u, y * u, w * u, hh * u), r * u, r * u);
-            return p;
-        };
-        path = R(40, 14, 22, 110, 11);                 // index finger
-        path = path.united(R(24, 92, 64, 74, 16));     // palm
-        path = path.united(R(60, 90, 20, 40, 10));     // folded middle finger
-        path = path.united(R(70, 98, 18, 38, 9));      // folded ring finger
-        path = path.united(R(14, 104, 30, 22, 11));    // thumb
-        path = path.united(R(30, 160, 50, 30, 4));     // cuff
-        path.setFillRule(Qt::WindingFill);
+        for (const QPainterPath& part : HandParts(h)) path = path.united(part);
         return path.simplified();
     }
     if (code == U'\u00EF' || code == U'\u00F0') {
@@ -137,8 +137,16 @@ void DrawText(QPainter& p, int x, int y, const std::string& text, const TFont& f
             double adv = 0;
             QPainterPath glyph = SymbolGlyph(c, h, adv).translated(pos, y);
             if (c == U'G') {
+                QPen line(QColor(0, 0, 0), std::max(1.0, h / 64));
                 p.fillPath(glyph, color);
-                p.strokePath(glyph, QPen(QColor(0, 0, 0), std::max(1.0, h / 64)));
+                auto parts = HandParts(h);
+                // Folded fingers and thumb drawn over the fist, the cuff in white.
+                for (std::size_t k = 2; k < parts.size(); ++k) {
+                    QPainterPath part = parts[k].translated(pos, y);
+                    p.fillPath(part, k == parts.size() - 1 ? QColor(255, 255, 255) : color);
+                    p.strokePath(part, line);
+                }
+                p.strokePath(glyph, line);
             } else {
                 p.strokePath(glyph, QPen(color, std::max(1.0, h / 16), Qt::SolidLine, Qt::SquareCap,
                                          Qt::MiterJoin));

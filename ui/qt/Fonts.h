@@ -5,11 +5,14 @@
 #include <QFont>
 #include <QPainterPath>
 #include <string>
+#include <vector>
 
 namespace ui::qt {
 
 bool IsSymbolFont(const TFont& f);
 QFont ToQFont(const TFont& f);
+// The pieces of the pointing hand, each closed, at a cell height of h.
+std::vector<QPainterPath> HandParts(double h);
 // Outline of one symbol glyph in a box of advance × cell height at the origin; empty when unknown.
 QPainterPath SymbolGlyph(char32_t code, double cellHeight, double& advance);
 // Draws text with its cell's top-left at (x, y).
