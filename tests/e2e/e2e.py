@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""Plays the real game under a private X server with xdotool and checks what the screen shows."""
+import os
+import subprocess
+import sys
+import time
+
+BIN = sys.argv[1] if len(sys.argv) > 1 else "build/game/vorttula"
+SHOTS = os.environ.get("E2E_SHOTS")  # a folder to keep the screenshots in, if set
+GREEN = (0, 159, 0)
+failures = []
+
+
+def sh(*args, check=True):
+    return subprocess.run(args, check=check, capture_output=True, text=True).stdout.strip()
+
+
+def xdo(*args):
+    return sh("xdotool", *[str(a) for a in args])
+
+
+class Screen:
+    def __init__(self, name):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+        if SHOTS:
+            os.makedirs(SHOTS, exist_ok=True)
+            subprocess.run(["convert", "ppm:-", os.path.join(SHOTS, name + ".png")], input=data, check=True)
+        parts, pos = [], 0
+        while len(parts) < 4:  # P6, width, height, maxval
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            end = pos
+            while not data[end:end + 1].isspace():
+                end += 1
+            parts.append(data[pos:end])
+            pos = end
+        self.w, self.h = int(parts[1]), int(parts[2])
+        self.px = data[pos + 1:]
+
+    def at(self, x, y):
+        i = (y * self.w + x) * 3
+        return tuple(self.px[i:i + 3])
+
+    def crop(self, x, y, w, h):
+        return [self.at(x + i, y + j) for j in range(h) for i in range(w)]
+
+
+def check(cond, what):
+    print(("ok   " if cond else "FAIL ") + what, flush=True)
+    if not cond:
+        failures.append(what)
+
+
+def wait_for(pred, what, timeout=8.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        if pred():
+            check(True, what)
+            return True
+        time.sleep(0.1)
+    check(False, what)
+    return False
+
+
+class Game:
+    def __init__(self):
+        self.proc = subprocess.Popen([BIN])
+        self.win = None
+        end = time.time() + 10
+        while time.time() < end and not self.win:
+            out = sh("xdotool", "search", "--onlyvisible", "--name", "^Vorttula, VCL$", check=False)
+            self.win = out.split("\n")[0] if out else None
+            time.sleep(0.1)
+        if not self.win:
+            raise SystemExit("the game window did not appear")
+        xdo("windowfocus", "--sync", self.win)
+        geo = sh("xdotool", "getwindowgeometry", self.win)
+        pos = geo.split("Position: ")[1].split(" ")[0]
+        self.wx, self.wy = (int(v) for v in pos.split(","))
+        # The client area starts below the menu bar, with the white top line of the raised panel.
+        end = time.time() + 10
+        self.cy = None
+        while self.cy is None and time.time() < end:
+            s = Screen("start")
+            for y in range(self.wy, self.wy + 80):
+                if s.at(self.wx + 300, y) == (255, 255, 255) and s.at(self.wx + 300, y + 1) == GREEN:
+                    self.cy = y
+                    break
+            time.sleep(0.1)
+        if self.cy is None:
+            raise SystemExit("cannot find the client area")
+        self.cx = self.wx
+
+    def pt(self, x, y):
+        return self.cx + x, self.cy + y
+
+    def click(self, x, y, button=1):
+        xdo("mousemove", *self.pt(x, y))
+        xdo("click", button)
+
+    def drag(self, x, y, tx, ty, steps=12):
+        xdo("mousemove", *self.pt(x, y))
+        xdo("mousedown", 1)
+        for k in range(1, steps + 1):
+            xdo("mousemove", *self.pt(x + (tx - x) * k // steps, y + (ty - y) * k // steps))
+            time.sleep(0.02)
+        shot = Screen("dragging")
+        xdo("mouseup", 1)
+        return shot
+
+    def keys(self, *ks):
+        for k in ks:
+            xdo("key", "--window", self.win, k)
+            time.sleep(0.15)
+
+    def slot_kind(self, s, k, y=1):
+        """'back', 'face' or 'empty' for the card in visual slot k of the table."""
+        px = s.crop(self.cx + 1 + 73 * k + 4, self.cy + y + 8, 60, 80)
+        green = sum(1 for p in px if p == GREEN) / len(px)
+        blue = sum(1 for p in px if p[2] > p[0] + 40 and p[2] > p[1] + 40) / len(px)
+        if green > 0.9:
+            return "empty"
+        return "back" if blue > 0.5 else "face"
+
+    def row(self, s):
+        return [self.slot_kind(s, k) for k in range(8)]
+
+    def slot_pixels(self, s, k):
+        return s.crop(self.cx + 1 + 73 * k, self.cy + 1, 71, 96)
+
+
+def main():
+    g = Game()
+    wait_for(lambda: g.row(Screen("dealt")) == ["back"] * 8, "start-up deals 8 backs into the first 8 slots")
+
+    g.keys("alt+n")  # "&Näytä"
+    wait_for(lambda: g.row(Screen("faces")) == ["face"] * 8, "Näytä turns the faces up")
+
+    g.keys("alt+o", "5")  # Options, "Cards &5"
+    wait_for(lambda: g.row(Screen("five")) == ["back"] * 5 + ["empty"] * 3, "Cards 5 deals 5, back up again")
+    g.keys("alt+n")
+    wait_for(lambda: g.row(Screen("five-faces")) == ["face"] * 5 + ["empty"] * 3, "Näytä shows the five faces")
+
+    # A card to Roskis (the waste pile at client 352,199) and back to its slot.
+    before = g.slot_pixels(Screen("before-drag"), 2)
+    g.drag(1 + 73 * 2 + 30, 40, 352 + 40, 199 + 40)
+    wait_for(lambda: g.slot_kind(Screen("to-roskis"), 2) == "empty", "a card dragged to Roskis leaves its slot")
+    g.drag(352 + 40, 199 + 40, 1 + 73 * 2 + 30, 40)
+    wait_for(lambda: g.slot_pixels(Screen("back-from-roskis"), 2) == before, "and dragged back it lands in the slot")
+
+    # The red mark dragged from under the first slot to under the fourth, dropped on the strip.
+    shot = g.drag(1 + 24, 98 + 60, 1 + 73 * 3 + 36, 98 + 60)
+    dot = shot.crop(g.cx + 73 * 3 + 36 - 24, g.cy + 98 + 60 - 60, 8, 8)
+    check(any(p[0] > 200 and p[1] < 60 and p[2] < 60 for p in dot), "the drag shows its red marker dot")
+    s = Screen("pointer")
+    mark = s.crop(g.cx + 1 + 73 * 3 + 10, g.cy + 98 + 30, 28, 40)
+    check(sum(1 for p in mark if p == (255, 0, 0)) > 100, "the red mark snaps under the fourth slot")
+
+    # Yellow mark under the fifth slot by a right press; then swap through Vaihto with the lit arrow.
+    g.click(1 + 73 * 4 + 60, 98 + 50, button=3)
+    time.sleep(0.3)
+    s = Screen("pointed")
+    a, b = g.slot_pixels(s, 3), g.slot_pixels(s, 4)
+    left_lit = s.at(g.cx + 488 + 28, g.cy + 208 + 24)
+    right_lit = s.at(g.cx + 552 + 28, g.cy + 208 + 24)
+    arrow = (488 if sum(left_lit) < sum(right_lit) else 552) + 28  # the lit arrow is drawn dark
+    g.click(arrow, 208 + 24)
+    wait_for(lambda: (lambda s: g.slot_pixels(s, 3) == b and g.slot_pixels(s, 4) == a)(Screen("swapped")),
+             "a swap through Vaihto leaves the two cards exchanged", timeout=12)
+
+    g.keys("alt+h", "a")
+    wait_for(lambda: sh("xdotool", "search", "--onlyvisible", "--name", "^About$", check=False) != "",
+             "Help About opens the About box")
+    about = sh("xdotool", "search", "--onlyvisible", "--name", "^About$", check=False).split("\n")[0]
+    if about:
+        xdo("windowfocus", "--sync", about)
+        xdo("key", "--window", about, "Return")
+    wait_for(lambda: sh("xdotool", "search", "--onlyvisible", "--name", "^About$", check=False) == "",
+             "Enter closes the About box")
+
+    xdo("windowfocus", "--sync", g.win)
+    g.keys("alt+f", "x")
+    try:
+        rc = g.proc.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        g.proc.kill()
+        rc = None
+    check(rc == 0, "File Exit ends the program with status 0")
+
+    print(f"{count_checks[0] - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+count_checks = [0]
+_check = check
+
+
+def check(cond, what):  # noqa: F811 - counts every check
+    count_checks[0] += 1
+    _check(cond, what)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
