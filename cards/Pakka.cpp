@@ -122,7 +122,8 @@ int compare(const TKortti* item1, const TKortti* item2) {
 }
 
 void TPakka::jarjesta() {
-    std::sort(Fkortit.begin(), Fkortit.end(), [](const TKortti* a, const TKortti* b) { return compare(a, b) < 0; });
+    std::sort(Fkortit.begin(), Fkortit.end(),
+              [](const TKortti* a, const TKortti* b) { return compare(a, b) < 0; });
     SetVisible();
 }
 
@@ -152,7 +153,8 @@ bool TPakka::Kelpaako(TKortti*) { return kortteja() < FMaxKortteja; }
 
 bool TPakka::SaakoOttaa(TKortti*) { return true; }
 
-void TPakka::PakkaMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y) {
+void TPakka::PakkaMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
+                            int Y) {
     ui::Raise(OnMouseDown, Sender, Button, Shift, X, Y);
 }
 

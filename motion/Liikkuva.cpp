@@ -120,6 +120,11 @@ void TLiikkuva::WndProc(ui::TMessage& msg) {
         WmClose(msg);
         return;
     }
+    // A carrier is never a place to drop on: what was put down in it would vanish with it.
+    if (msg.Msg == ui::CM_HITTEST) {
+        msg.Result = 0;
+        return;
+    }
     ui::TWinControl::WndProc(msg);
 }
 

@@ -153,6 +153,11 @@ void TRaahaava::WndProc(ui::TMessage& msg) {
         WmClose(msg);
         return;
     }
+    // A carrier is never a place to drop on: what was put down in it would vanish with it.
+    if (msg.Msg == ui::CM_HITTEST) {
+        msg.Result = 0;
+        return;
+    }
     TWinControl::WndProc(msg);
 }
 

@@ -321,3 +321,18 @@ TEST_F(Game, DroppingACardBackOnADealtSlotSnapsThePointersAndZeroesTheCounters) 
     EXPECT_EQ(f->LaskuriSiirto->Count(), 0);
     EXPECT_EQ(f->Ptr1->FocusControl(), slots[2]);
 }
+
+// Found by random play: a mark dropped on the table where no slot lies is put down on the table, and
+// the next placement takes it off the table while the slots are being walked.
+TEST_F(Game, AMarkPutDownOnTheTableIsTakenBackWithoutUpsettingTheSlotWalk) {
+    test::Settle();
+    f->SetClientSize(1200, 320);
+    Drag(f->Ptr1, 24, 60, f->Poyta, 1150, 40);
+    ASSERT_EQ(f->Ptr1->Parent(), f->Poyta); // no slot under its centre: it stays where dropped
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 1);
+    Point(f->Ptr1, f->Poytap2);
+    EXPECT_EQ(f->Ptr1->Parent(), f->PanelOsoittimet);
+    EXPECT_EQ(f->Ptr1->FocusControl(), f->Poytap2);
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 2);
+    ExpectAllCardsPlaced();
+}
