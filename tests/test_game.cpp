@@ -97,7 +97,9 @@ TEST_F(Game, StartUpDealsEightBacksPointsTheMarksAndZeroesTheCounters) {
         SCOPED_TRACE(slots[i]->Name());
         EXPECT_EQ(slots[i]->Visible(), i < 8);
         EXPECT_EQ(slots[i]->kortteja(), i < 8 ? 1 : 0);
-        if (i < 8) EXPECT_EQ(slots[i]->kortit()[0]->Nakyy(), Selka);
+        if (i < 8) {
+            EXPECT_EQ(slots[i]->kortit()[0]->Nakyy(), Selka);
+        }
     }
     EXPECT_EQ(f->Pakka->kortteja(), 44);
     EXPECT_EQ(f->Ptr1->FocusControl(), f->Poytap1);
@@ -295,7 +297,9 @@ TEST_F(Game, TheDeckPressedMidDealSendsSecondCardsAndTwoNewGamesRecover) {
     EXPECT_EQ(CardsOnTable(), 8);
     EXPECT_EQ(f->Pakka->kortteja(), 44);
     for (auto* s : Slots())
-        if (s->Visible()) EXPECT_EQ(s->kortteja(), 1);
+        if (s->Visible()) {
+            EXPECT_EQ(s->kortteja(), 1);
+        }
     ExpectAllCardsPlaced();
 }
 

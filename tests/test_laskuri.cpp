@@ -41,7 +41,9 @@ TEST(Laskuri, EveryChangeIsShownAndReportedWithItsDifference) {
         diffs.clear();
         std::string w = s.what;
         if (w == "set") l.SetCount(s.arg);
-        if (w == "inc") EXPECT_EQ(l.Inc(s.arg), s.count);
+        if (w == "inc") {
+            EXPECT_EQ(l.Inc(s.arg), s.count);
+        }
         if (w == "text 17") l.SetCaption("  17 ");
         if (w == "text abc") l.SetCaption("abc");
         EXPECT_EQ(l.Count(), s.count) << w;
