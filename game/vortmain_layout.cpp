@@ -1,6 +1,8 @@
 // The main window's stored layout: every control at its place, with its properties and events.
 #include "game/vortmain.h"
 
+#include "ui/Layout.h"
+
 using namespace ui;
 
 namespace {
@@ -18,14 +20,6 @@ TFont SymbolFont(int height, TColor color) {
     f.Height = height;
     f.Color = color;
     return f;
-}
-
-template <class T> T* Make(TComponent* owner, TWinControl* parent, const char* name, int l, int t, int w, int h) {
-    auto* c = new T(owner);
-    c->SetName(name);
-    c->SetBounds(l, t, w, h);
-    c->SetParent(parent);
-    return c;
 }
 
 TMenuItem* Item(TComponent* owner, TMenuItem* parent, const char* name, const char* caption, NativeInt tag,
@@ -50,32 +44,32 @@ void TFormVort::BuildLayout() {
 
     // As a stored layout loads: every control takes its stored bounds, aligned ones are placed at the end.
     DisableAlign();
-    Panel1 = Make<TPanel>(this, this, "Panel1", 0, 0, 632, 320);
+    Panel1 = MakeControl<TPanel>(this, this, "Panel1", 0, 0, 632, 320);
     Panel1->DisableAlign();
     Panel1->SetAlign(alClient);
     Panel1->SetColor(40704);
     Panel1->SetCaption(" ");
 
-    Image1 = Make<TImage>(this, Panel1, "Image1", 8, 200, 81, 113);
+    Image1 = MakeControl<TImage>(this, Panel1, "Image1", 8, 200, 81, 113);
     Image1->OnClick = Bind(&TFormVort::Image1Click);
 
-    LaskuriSiirto = Make<TLaskuri>(this, Panel1, "LaskuriSiirto", 488, 280, 65, 33);
+    LaskuriSiirto = MakeControl<TLaskuri>(this, Panel1, "LaskuriSiirto", 488, 280, 65, 33);
     LaskuriSiirto->SetFont(SansFont(24, fsBold));
-    LaskuriVaihto = Make<TLaskuri>(this, Panel1, "LaskuriVaihto", 568, 280, 65, 33);
+    LaskuriVaihto = MakeControl<TLaskuri>(this, Panel1, "LaskuriVaihto", 568, 280, 65, 33);
     LaskuriVaihto->SetFont(SansFont(24, fsBold));
 
-    Label1 = Make<TLabel>(this, Panel1, "Label1", 488, 264, 49, 13);
+    Label1 = MakeControl<TLabel>(this, Panel1, "Label1", 488, 264, 49, 13);
     Label1->SetCaption("Osoituksia");
-    Label2 = Make<TLabel>(this, Panel1, "Label2", 568, 264, 38, 13);
+    Label2 = MakeControl<TLabel>(this, Panel1, "Label2", 568, 264, 38, 13);
     Label2->SetCaption("Vaihtoja");
 
-    Poyta = Make<TPoyta>(this, Panel1, "Poyta", 1, 1, 630, 97);
+    Poyta = MakeControl<TPoyta>(this, Panel1, "Poyta", 1, 1, 630, 97);
     Poyta->SetAlign(alTop);
     Poyta->SetBevelOuter(bvNone);
     Poyta->SetCaption(" ");
     Poyta->SetParentColor(true);
 
-    Pakka = Make<TAJakoPakka>(this, Panel1, "Pakka", 8, 208, 73, 97);
+    Pakka = MakeControl<TAJakoPakka>(this, Panel1, "Pakka", 8, 208, 73, 97);
     Pakka->SetBevelInner(bvLowered);
     Pakka->SetBevelOuter(bvNone);
     Pakka->SetCaption(" ");
@@ -86,16 +80,16 @@ void TFormVort::BuildLayout() {
     Pakka->SetSpeed(1000);
     Pakka->OnFull = Bind(&TFormVort::PakkaFull);
 
-    ButtonPiilota = Make<TButton>(this, Panel1, "ButtonPiilota", 88, 216, 113, 49);
+    ButtonPiilota = MakeControl<TButton>(this, Panel1, "ButtonPiilota", 88, 216, 113, 49);
     ButtonPiilota->SetCaption("&Piilota");
     ButtonPiilota->OnClick = Bind(&TFormVort::ButtonPiilotaClick);
-    ButtonNayta = Make<TButton>(this, Panel1, "ButtonNayta", 88, 216, 113, 49);
+    ButtonNayta = MakeControl<TButton>(this, Panel1, "ButtonNayta", 88, 216, 113, 49);
     ButtonNayta->SetCaption("&Näytä");
     ButtonNayta->SetVisible(false);
     ButtonNayta->OnClick = Bind(&TFormVort::ButtonNaytaClick);
 
     auto sidePile = [&](const char* name, int left, const char* caption, int max) {
-        auto* p = Make<TRaahausPakka>(this, Panel1, name, left, 199, 105, 113);
+        auto* p = MakeControl<TRaahausPakka>(this, Panel1, name, left, 199, 105, 113);
         p->SetBevelOuter(bvNone);
         p->SetCaption(caption);
         p->SetColor(clGreen);
@@ -106,7 +100,7 @@ void TFormVort::BuildLayout() {
     };
     Varasto = sidePile("Varasto", 224, "Vaihto", 1);
 
-    PanelOsoittimet = Make<TPanel>(this, Panel1, "PanelOsoittimet", 1, 98, 630, 95);
+    PanelOsoittimet = MakeControl<TPanel>(this, Panel1, "PanelOsoittimet", 1, 98, 630, 95);
     PanelOsoittimet->SetAlign(alTop);
     PanelOsoittimet->SetBevelOuter(bvLowered);
     PanelOsoittimet->SetCaption(" ");
@@ -114,7 +108,7 @@ void TFormVort::BuildLayout() {
     PanelOsoittimet->OnMouseDown = Bind(&TFormVort::PanelOsoittimetMouseDown);
 
     auto mark = [&](const char* name, int left, TColor color) {
-        auto* m = Make<TLabel>(this, PanelOsoittimet, name, left, -9, 48, 96);
+        auto* m = MakeControl<TLabel>(this, PanelOsoittimet, name, left, -9, 48, 96);
         m->SetTransparent(true);
         m->SetFont(SymbolFont(96, color));
         m->SetCaption("G");
@@ -125,7 +119,7 @@ void TFormVort::BuildLayout() {
     Ptr1 = mark("Ptr1", 8, clRed);
 
     auto arrow = [&](const char* name, int left, const char* glyph) {
-        auto* b = Make<TButton>(this, Panel1, name, left, 208, 57, 49);
+        auto* b = MakeControl<TButton>(this, Panel1, name, left, 208, 57, 49);
         b->SetFont(SymbolFont(48, clWindowText));
         b->SetCaption(glyph);
         b->SetEnabled(false);
@@ -153,7 +147,7 @@ void TFormVort::BuildLayout() {
                  {&RaahausPakka1, "RaahausPakka1", 949}, {&RaahausPakka2, "RaahausPakka2", 876},
                  {&RaahausPakka3, "RaahausPakka3", 803}};
     for (auto& s : slots) {
-        auto* p = Make<TRaahausPakka>(this, Poyta, s.name, s.left, 0, 73, 97);
+        auto* p = MakeControl<TRaahausPakka>(this, Poyta, s.name, s.left, 0, 73, 97);
         p->SetAlign(alLeft);
         p->SetBevelOuter(bvNone);
         p->SetCaption(" ");

@@ -12,7 +12,7 @@
 using ui::TControl;
 using ui::TPoint;
 
-TLiikkuva::TLiikkuva(ui::TComponent* AOwner) : ui::TWinControl(AOwner) {
+TLiikkuva::TLiikkuva(ui::TComponent* AOwner) : TCarrier(AOwner) {
     FTimer = new ui::TTimer(this);
     FTimer->SetEnabled(false);
     FTimer->OnTimer = [this](ui::TObject* Sender) { FTimerTimer(Sender); };
@@ -115,20 +115,6 @@ bool TLiikkuva::KuljetaCtrlPt(TControl* OWhat, TControl* OTo, TPoint ToPt, int d
 
 bool TLiikkuva::Kuljeta(TControl* OWhat, TControl* OTo, int data) { return KuljetaCtrlPt(OWhat, OTo, {0, 0}, data); }
 
-void TLiikkuva::WndProc(ui::TMessage& msg) {
-    if (msg.Msg == ui::WM_CLOSE) {
-        WmClose(msg);
-        return;
-    }
-    // A carrier is never a place to drop on: what was put down in it would vanish with it.
-    if (msg.Msg == ui::CM_HITTEST) {
-        msg.Result = 0;
-        return;
-    }
-    ui::TWinControl::WndProc(msg);
-}
-
-void TLiikkuva::WmClose(ui::TMessage&) { delete this; }
 
 bool InitLiikkuva(TLiikkuva*& l, ui::TComponent* f, const TLiikkuvaMeth& arrive, int v) {
     l = new TLiikkuva(f);

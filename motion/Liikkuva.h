@@ -1,6 +1,7 @@
 #pragma once
 // Timed glide: a carrier lifts one control out of its parent and steps it along a straight line
 // to a target point on a timer, then hands it back with no parent.
+#include "motion/Carrier.h"
 #include "ui/Timer.h"
 #include "ui/WinControl.h"
 
@@ -12,7 +13,7 @@ using TLiikkuvaMeth = std::function<void(ui::TControl* o, int data)>;
 // Reports each tick: the carrier's new position in the container.
 using TLiikkuvaMoveMeth = std::function<void(ui::TControl* o, ui::TPoint pt, int data)>;
 
-class TLiikkuva : public ui::TWinControl {
+class TLiikkuva : public TCarrier {
 public:
     explicit TLiikkuva(ui::TComponent* AOwner);
     ~TLiikkuva() override;
@@ -37,10 +38,8 @@ public:
     // ToPt in OTo's client coordinates; the glide runs over the form holding OTo.
     bool KuljetaCtrlPt(ui::TControl* OWhat, ui::TControl* OTo, ui::TPoint ToPt, int data);
 
-    void WmClose(ui::TMessage& msg);
     void FTimerTimer(ui::TObject* Sender);
 
-    void WndProc(ui::TMessage& msg) override;
 
 protected:
     ui::TTimer* FTimer;

@@ -10,7 +10,7 @@ using ui::TControl;
 using ui::TPoint;
 using ui::TWinControl;
 
-TRaahaava::TRaahaava(ui::TComponent* AOwner) : TWinControl(AOwner) {}
+TRaahaava::TRaahaava(ui::TComponent* AOwner) : TCarrier(AOwner) {}
 
 TRaahaava::~TRaahaava() {
     *FAlive = false;
@@ -148,20 +148,6 @@ void TRaahaava::PutDown(TWinControl* parw) {
     }
 }
 
-void TRaahaava::WndProc(ui::TMessage& msg) {
-    if (msg.Msg == ui::WM_CLOSE) {
-        WmClose(msg);
-        return;
-    }
-    // A carrier is never a place to drop on: what was put down in it would vanish with it.
-    if (msg.Msg == ui::CM_HITTEST) {
-        msg.Result = 0;
-        return;
-    }
-    TWinControl::WndProc(msg);
-}
-
-void TRaahaava::WmClose(ui::TMessage&) { delete this; }
 
 TControl* FindControlAtPos(TWinControl* w, TPoint Pos, bool AllowDisabled, TControl* nc) {
     if (!w) return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Mouse drag: a carrier lifts one control, follows the mouse over an area that it takes the mouse
 // events and the capture of, and at the release finds the control under the drop point.
+#include "motion/Carrier.h"
 #include "ui/PaintBox.h"
 #include "ui/WinControl.h"
 
@@ -15,7 +16,7 @@ using TRaahaavaMeth = std::function<void(ui::TControl* o, ui::TControl* wnd, int
 // Reports each mouse move: the carrier's new position in the area.
 using TRaahaavaMoveMeth = std::function<void(ui::TControl* o, ui::TPoint pt, int data)>;
 
-class TRaahaava : public ui::TWinControl {
+class TRaahaava : public TCarrier {
 public:
     explicit TRaahaava(ui::TComponent* AOwner);
     ~TRaahaava() override;
@@ -34,9 +35,7 @@ public:
     void ObjMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
     void PaintBox1Paint(ui::TObject* Sender);
     void CreateDot();
-    void WmClose(ui::TMessage& msg);
 
-    void WndProc(ui::TMessage& msg) override;
 
 protected:
     TDragControl* FObject = nullptr;
