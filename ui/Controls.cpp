@@ -48,16 +48,7 @@ void TImageList::SetHeight(int h) {
 
 int TImageList::Add(const TBitmap& image, const TBitmap*) {
     // Stored opaque, at the list's size, in the colours it draws in now.
-    auto crop = [](const TBitmap& src, int w, int h) {
-        TBitmap b(w, h, clWhite);
-        for (int y = 0; y < std::min(h, src.Height()); ++y)
-            for (int x = 0; x < std::min(w, src.Width()); ++x) b.SetPixel(x, y, src.Pixel(x, y));
-        return b;
-    };
-    TBitmap copy = crop(image, FWidth, FHeight);
-    if (const TBitmap* hi = image.HiRes())
-        copy.SetHiRes(std::make_shared<const TBitmap>(crop(*hi, FWidth * 2, FHeight * 2)));
-    FImages.push_back(std::move(copy));
+    FImages.push_back(image.Cropped(FWidth, FHeight));
     return int(FImages.size()) - 1;
 }
 

@@ -5,6 +5,10 @@
 #include "ui/Painter.h"
 #include "ui/Resources.h"
 
+#include <algorithm>
+#include <exception>
+#include <map>
+
 namespace ui {
 
 // ---- TCanvas ----
@@ -52,7 +56,8 @@ void TBitmap::Touch() {
 }
 
 TBitmap::TBitmap(int w, int h, TColor fill)
-    : FWidth(w), FHeight(h), FPixels(std::size_t(w) * std::size_t(h), ToArgb(fill)) {
+    : FWidth(w), FHeight(h),
+      FPixels(std::make_shared<std::vector<std::uint32_t>>(std::size_t(w) * std::size_t(h), ToArgb(fill))) {
     Touch();
 }
 
@@ -62,7 +67,7 @@ void TBitmap::LoadFromStream(const unsigned char* data, std::size_t size, const 
     FHeight = d.height;
     FBitCount = d.bitCount;
     FPalette = std::move(d.palette);
-    FPixels = std::move(d.pixels);
+    FPixels = std::make_shared<std::vector<std::uint32_t>>(std::move(d.pixels));
     FMonochrome = FBitCount == 1;
     FHiRes.reset();
     Touch();
@@ -74,27 +79,88 @@ void TBitmap::LoadFromFile(const std::string& fileName) {
     FHeight = d.height;
     FBitCount = d.bitCount;
     FPalette = std::move(d.palette);
-    FPixels = std::move(d.pixels);
+    FPixels = std::make_shared<std::vector<std::uint32_t>>(std::move(d.pixels));
     FMonochrome = FBitCount == 1;
     FHiRes.reset();
     Touch();
 }
 
 void TBitmap::LoadFromResourceName(const std::string& resName) {
-    const ResourceEntry* r = FindResource(resName);
-    if (!r) throw EResNotFound("Resource " + resName + " not found");
-    LoadFromStream(r->data, r->size, resName);
-    if (const ResourceEntry* hi = FindResource(resName + "@2x")) {
-        auto b = std::make_shared<TBitmap>();
-        b->LoadFromStream(hi->data, hi->size, resName + "@2x");
-        b->SetMonochrome(false);
-        FHiRes = std::move(b);
+    // A resource never changes, so it is decoded once and every bitmap loaded from it shares the pixels;
+    // the 52 card backs are one picture.
+    static std::map<std::string, TBitmap> decoded;
+    auto it = decoded.find(resName);
+    if (it == decoded.end()) {
+        const ResourceEntry* r = FindResource(resName);
+        if (!r) throw EResNotFound("Resource " + resName + " not found");
+        TBitmap b;
+        b.LoadFromStream(r->data, r->size, resName);
+        if (const ResourceEntry* hi = FindResource(resName + "@2x")) {
+            b.FHiRes = std::make_shared<Twin>();
+            b.FHiRes->make = [hi, what = resName + "@2x"] {
+                auto twin = std::make_shared<TBitmap>();
+                twin->LoadFromStream(hi->data, hi->size, what);
+                twin->SetMonochrome(false);
+                return twin;
+            };
+        }
+        it = decoded.emplace(resName, std::move(b)).first;
     }
+    *this = it->second;
+}
+
+const TBitmap* TBitmap::Made(Twin& twin) {
+    if (twin.make) {
+        // A twin that cannot be made leaves the picture drawn at its own size.
+        try {
+            twin.made = twin.make();
+        } catch (const std::exception&) {
+        }
+        twin.make = nullptr;
+    }
+    return twin.made.get();
+}
+
+const TBitmap* TBitmap::HiRes() const { return FHiRes ? Made(*FHiRes) : nullptr; }
+
+void TBitmap::SetHiRes(std::shared_ptr<const TBitmap> hi) {
+    FHiRes.reset();
+    if (!hi) return;
+    FHiRes = std::make_shared<Twin>();
+    FHiRes->made = std::move(hi);
+}
+
+TBitmap TBitmap::Cropped(int w, int h) const {
+    TBitmap b;
+    b.FWidth = w;
+    b.FHeight = h;
+    if (w == FWidth && h == FHeight && !FMonochrome) {
+        // Already opaque, as every way in stores it, and of the size asked for.
+        b.FPixels = FPixels;
+    } else {
+        b.FPixels =
+            std::make_shared<std::vector<std::uint32_t>>(std::size_t(w) * std::size_t(h), ToArgb(clWhite));
+        const std::vector<std::uint32_t> drawn = DrawnPixels();
+        const int cw = std::min(w, FWidth);
+        for (int y = 0; y < std::min(h, FHeight); ++y)
+            std::copy_n(drawn.begin() + std::ptrdiff_t(y) * FWidth, cw,
+                        b.FPixels->begin() + std::ptrdiff_t(y) * w);
+    }
+    b.Touch();
+    if (FHiRes) {
+        b.FHiRes = std::make_shared<Twin>();
+        b.FHiRes->make = [src = FHiRes, w, h]() -> std::shared_ptr<const TBitmap> {
+            const TBitmap* hi = Made(*src);
+            if (!hi) return nullptr;
+            return std::make_shared<const TBitmap>(hi->Cropped(w * 2, h * 2));
+        };
+    }
+    return b;
 }
 
 TColor TBitmap::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return clBlack;
-    std::uint32_t p = FPixels[std::size_t(y) * std::size_t(FWidth) + std::size_t(x)];
+    std::uint32_t p = (*FPixels)[std::size_t(y) * std::size_t(FWidth) + std::size_t(x)];
     if (FMonochrome) {
         // A monochrome bitmap knows only black and white.
         int lum = int(p >> 16 & 255) * 30 + int(p >> 8 & 255) * 59 + int(p & 255) * 11;
@@ -105,13 +171,20 @@ TColor TBitmap::Pixel(int x, int y) const {
 
 void TBitmap::SetPixel(int x, int y, TColor c) {
     if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return;
-    FPixels[std::size_t(y) * std::size_t(FWidth) + std::size_t(x)] = ToArgb(c);
+    if (FPixels.use_count() > 1) FPixels = std::make_shared<std::vector<std::uint32_t>>(*FPixels);
+    (*FPixels)[std::size_t(y) * std::size_t(FWidth) + std::size_t(x)] = ToArgb(c);
     Touch();
 }
 
+const std::vector<std::uint32_t>& TBitmap::RawPixels() const {
+    static const std::vector<std::uint32_t> none;
+    return FPixels ? *FPixels : none;
+}
+
 std::vector<std::uint32_t> TBitmap::DrawnPixels() const {
-    if (!FMonochrome) return FPixels;
-    std::vector<std::uint32_t> out(FPixels.size());
+    if (!FPixels) return {};
+    if (!FMonochrome) return *FPixels;
+    std::vector<std::uint32_t> out(FPixels->size());
     for (int y = 0; y < FHeight; ++y)
         for (int x = 0; x < FWidth; ++x)
             out[std::size_t(y) * std::size_t(FWidth) + std::size_t(x)] = ToArgb(Pixel(x, y));

@@ -2,6 +2,7 @@
 // Fonts, pens, brushes, the drawing canvas and bitmaps.
 #include "ui/Types.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,11 +87,14 @@ public:
     void SetPixel(int x, int y, TColor c);
     // Drawn pixels, 0xFFRRGGBB, row-major, top-down.
     std::vector<std::uint32_t> DrawnPixels() const;
-    const std::vector<std::uint32_t>& RawPixels() const { return FPixels; }
+    const std::vector<std::uint32_t>& RawPixels() const;
 
-    // Optional sharper pixels at twice the size for screens with two device pixels per point.
-    const TBitmap* HiRes() const { return FHiRes.get(); }
-    void SetHiRes(std::shared_ptr<const TBitmap> hi) { FHiRes = std::move(hi); }
+    // Optional sharper pixels at twice the size for screens with two device pixels per point. A resource's
+    // twin is decoded on the first call, so a screen that never asks for it never pays for it.
+    const TBitmap* HiRes() const;
+    void SetHiRes(std::shared_ptr<const TBitmap> hi);
+    // The picture as it draws now, cut or padded with white to w × h; its twin follows at twice the size.
+    TBitmap Cropped(int w, int h) const;
 
     bool SaveToPngFile(const std::string& fileName) const;
     // Changes whenever the pixels or the way they draw change; equal versions draw alike.
@@ -102,8 +106,15 @@ private:
     int FWidth = 0, FHeight = 0, FBitCount = 32;
     bool FMonochrome = false;
     std::vector<std::uint32_t> FPalette;
-    std::vector<std::uint32_t> FPixels;
-    std::shared_ptr<const TBitmap> FHiRes;
+    // Copies share their pixels until one of them is drawn on.
+    std::shared_ptr<std::vector<std::uint32_t>> FPixels;
+    // Shared by copies, like the pixels it stands for; made at most once.
+    struct Twin {
+        std::function<std::shared_ptr<const TBitmap>()> make;
+        std::shared_ptr<const TBitmap> made;
+    };
+    static const TBitmap* Made(Twin& twin);
+    std::shared_ptr<Twin> FHiRes;
 };
 
 } // namespace ui

@@ -110,8 +110,23 @@ class Game:
 
     def keys(self, *ks):
         for k in ks:
-            xdo("key", "--window", self.win, k)
-            time.sleep(0.15)
+            # The key that closes a window may leave nothing to take its release: not an error.
+            sh("xdotool", "key", "--window", self.win, k, check=False)
+            time.sleep(0.4)  # a menu must be up before its item's key comes
+
+    def menu(self, top, item, done, timeout=4.0):
+        """Chooses a menu item by its accelerators, again if a slow start let the keys go astray."""
+        for _ in range(3):
+            sh("xdotool", "windowfocus", "--sync", self.win, check=False)
+            self.keys(top, item)
+            end = time.time() + timeout
+            while time.time() < end:
+                if done():
+                    return True
+                time.sleep(0.1)
+            sh("xdotool", "key", "Escape", check=False)
+            sh("xdotool", "key", "Escape", check=False)
+        return False
 
     def slot_kind(self, s, k, y=1):
         """'back', 'face' or 'empty' for the card in visual slot k of the table."""
@@ -136,7 +151,7 @@ def main():
     g.keys("alt+n")  # "&Näytä"
     wait_for(lambda: g.row(Screen("faces")) == ["face"] * 8, "Näytä turns the faces up")
 
-    g.keys("alt+o", "5")  # Options, "Cards &5"
+    g.menu("alt+o", "5", lambda: g.row(Screen("five")) == ["back"] * 5 + ["empty"] * 3, timeout=8)  # Cards &5
     wait_for(lambda: g.row(Screen("five")) == ["back"] * 5 + ["empty"] * 3, "Cards 5 deals 5, back up again")
     g.keys("alt+n")
     wait_for(lambda: g.row(Screen("five-faces")) == ["face"] * 5 + ["empty"] * 3, "Näytä shows the five faces")
@@ -156,19 +171,23 @@ def main():
     mark = s.crop(g.cx + 1 + 73 * 3 + 10, g.cy + 98 + 30, 28, 40)
     check(sum(1 for p in mark if p == (255, 0, 0)) > 100, "the red mark snaps under the fourth slot")
 
-    # Yellow mark under the fifth slot by a right press; then swap through Vaihto with the lit arrow.
-    g.click(1 + 73 * 4 + 60, 98 + 50, button=3)
-    time.sleep(0.3)
-    s = Screen("pointed")
-    a, b = g.slot_pixels(s, 3), g.slot_pixels(s, 4)
-    left_lit = s.at(g.cx + 488 + 28, g.cy + 208 + 24)
-    right_lit = s.at(g.cx + 552 + 28, g.cy + 208 + 24)
-    arrow = (488 if sum(left_lit) < sum(right_lit) else 552) + 28  # the lit arrow is drawn dark
-    g.click(arrow, 208 + 24)
-    wait_for(lambda: (lambda s: g.slot_pixels(s, 3) == b and g.slot_pixels(s, 4) == a)(Screen("swapped")),
+    # Yellow mark by a right press under another slot whose card differs (equal values light no arrow);
+    # then the swap through Vaihto with the lit arrow.
+    def dark(s, left):  # a lit arrow is drawn in black, a disabled one in grey
+        return sum(1 for p in s.crop(g.cx + left + 4, g.cy + 208 + 4, 49, 41) if sum(p) < 150)
+    for other in (4, 0, 1, 2):
+        g.click(1 + 73 * other + 60, 98 + 50, button=3)
+        time.sleep(0.3)
+        s = Screen("pointed")
+        if max(dark(s, 488), dark(s, 552)) > 50:
+            break
+    check(max(dark(s, 488), dark(s, 552)) > 50 and min(dark(s, 488), dark(s, 552)) == 0, "exactly one arrow is lit")
+    a, b = g.slot_pixels(s, 3), g.slot_pixels(s, other)
+    g.click((488 if dark(s, 488) > dark(s, 552) else 552) + 28, 208 + 24)
+    wait_for(lambda: (lambda s: g.slot_pixels(s, 3) == b and g.slot_pixels(s, other) == a)(Screen("swapped")),
              "a swap through Vaihto leaves the two cards exchanged", timeout=12)
 
-    g.keys("alt+h", "a")
+    g.menu("alt+h", "a", lambda: sh("xdotool", "search", "--onlyvisible", "--name", "^About$", check=False) != "")
     wait_for(lambda: sh("xdotool", "search", "--onlyvisible", "--name", "^About$", check=False) != "",
              "Help About opens the About box")
     about = sh("xdotool", "search", "--onlyvisible", "--name", "^About$", check=False).split("\n")[0]
@@ -178,8 +197,7 @@ def main():
     wait_for(lambda: sh("xdotool", "search", "--onlyvisible", "--name", "^About$", check=False) == "",
              "Enter closes the About box")
 
-    xdo("windowfocus", "--sync", g.win)
-    g.keys("alt+f", "x")
+    g.menu("alt+f", "x", lambda: g.proc.poll() is not None)
     try:
         rc = g.proc.wait(timeout=5)
     except subprocess.TimeoutExpired:

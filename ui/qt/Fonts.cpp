@@ -91,7 +91,8 @@ std::vector<QPainterPath> HandParts(double h) {
             R(56, 134, 32, 22, 11), R(12, 118, 40, 22, 11), R(32, 164, 52, 32, 4)};
 }
 
-QPainterPath SymbolGlyph(char32_t code, double h, double& advance) {
+namespace {
+QPainterPath BuildSymbolGlyph(char32_t code, double h, double& advance) {
     QPainterPath path;
     if (code == U'G') {
         // A hand with the index finger pointing up, in a box half as wide as it is high.
@@ -117,12 +118,67 @@ QPainterPath SymbolGlyph(char32_t code, double h, double& advance) {
     advance = h / 2;
     return path;
 }
+} // namespace
+
+QPainterPath SymbolGlyph(char32_t code, double h, double& advance) {
+    // Uniting the hand's parts is slow, and every paint and measure of a mark asks for the same few outlines.
+    static std::map<std::pair<char32_t, double>, std::pair<QPainterPath, double>> cache;
+    auto key = std::make_pair(code, h);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > 64) cache.clear();
+        double adv = 0;
+        QPainterPath path = BuildSymbolGlyph(code, h, adv);
+        it = cache.emplace(key, std::make_pair(path, adv)).first;
+    }
+    advance = it->second.second;
+    return it->second.first;
+}
 
 namespace {
 std::u32string Utf32(const std::string& s) {
     QString q = QString::fromUtf8(s.data(), qsizetype(s.size()));
     auto v = q.toUcs4();
     return std::u32string(v.begin(), v.end());
+}
+
+void DrawHand(QPainter& p, double x, double y, double h, const QColor& color) {
+    double adv = 0;
+    QPainterPath glyph = SymbolGlyph(U'G', h, adv).translated(x, y);
+    QPen line(QColor(0, 0, 0), std::max(1.0, h / 64));
+    p.fillPath(glyph, color);
+    auto parts = HandParts(h);
+    // Folded fingers and thumb drawn over the fist, the cuff in white.
+    for (std::size_t k = 2; k < parts.size(); ++k) {
+        QPainterPath part = parts[k].translated(x, y);
+        p.fillPath(part, k == parts.size() - 1 ? QColor(255, 255, 255) : color);
+        p.strokePath(part, line);
+    }
+    p.strokePath(glyph, line);
+}
+
+// Room around the hand's cell for the outline's outer half.
+double HandMargin(double h) { return std::ceil(h / 64) + 2; }
+
+// The hand is a dozen antialiased fills and strokes, and a mark repaints on every glide tick that passes
+// over it: each size, colour and pixel density is drawn once, then copied.
+const QImage& HandImage(double h, const QColor& color, double dpr) {
+    static std::map<std::tuple<double, QRgb, double>, QImage> cache;
+    auto key = std::make_tuple(h, color.rgb(), dpr);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    if (cache.size() > 64) cache.clear();
+    const double margin = HandMargin(h);
+    QImage img(int(std::ceil((h / 2 + 2 * margin) * dpr)), int(std::ceil((h + 2 * margin) * dpr)),
+               QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::transparent);
+    {
+        QPainter ip(&img);
+        ip.setRenderHint(QPainter::Antialiasing, true);
+        DrawHand(ip, margin, margin, h, color);
+    }
+    return cache.emplace(key, std::move(img)).first->second;
 }
 } // namespace
 
@@ -135,35 +191,31 @@ void DrawText(QPainter& p, int x, int y, const std::string& text, const TFont& f
         p.setRenderHint(QPainter::Antialiasing, true);
         for (char32_t c : Utf32(accelerators ? StripAccelerators(text) : text)) {
             double adv = 0;
-            QPainterPath glyph = SymbolGlyph(c, h, adv).translated(pos, y);
+            const QPainterPath glyph = SymbolGlyph(c, h, adv);
             if (c == U'G') {
-                QPen line(QColor(0, 0, 0), std::max(1.0, h / 64));
-                p.fillPath(glyph, color);
-                auto parts = HandParts(h);
-                // Folded fingers and thumb drawn over the fist, the cuff in white.
-                for (std::size_t k = 2; k < parts.size(); ++k) {
-                    QPainterPath part = parts[k].translated(pos, y);
-                    p.fillPath(part, k == parts.size() - 1 ? QColor(255, 255, 255) : color);
-                    p.strokePath(part, line);
-                }
-                p.strokePath(glyph, line);
+                const double margin = HandMargin(h);
+                const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+                p.drawImage(QPointF(pos - margin, y - margin), HandImage(h, color, dpr));
             } else {
-                p.strokePath(glyph, QPen(color, std::max(1.0, h / 16), Qt::SolidLine, Qt::SquareCap,
-                                         Qt::MiterJoin));
+                p.strokePath(glyph.translated(pos, y),
+                             QPen(color, std::max(1.0, h / 16), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             }
             pos += adv;
         }
         p.restore();
         return;
     }
+    QString q = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    // Most panels carry the caption " ", which shows nothing unless a line is drawn through or under it.
+    if (q.trimmed().isEmpty() && !(font.Style & (fsUnderline | fsStrikeOut))) return;
     QFont qf = ToQFont(font);
     p.setFont(qf);
     p.setPen(color);
     QFontMetrics m(qf);
-    QString q = QString::fromUtf8(text.data(), qsizetype(text.size()));
     int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine |
                 (accelerators ? Qt::TextShowMnemonic : Qt::TextDontClip);
-    QRect r(x, y, m.horizontalAdvance(accelerators ? q : q) + m.maxWidth() + 4, m.height());
+    // Wide enough never to cut the text: measuring it first would shape it twice on every paint.
+    QRect r(x, y, 1 << 16, m.height());
     p.drawText(r, flags, q);
 }
 
@@ -179,9 +231,18 @@ TSize MeasureText(const TFont& font, const std::string& text) {
         }
         return {int(std::lround(total)), int(h)};
     }
+    // Panels, buttons and labels measure their captions on every paint, and a glide tick repaints some of
+    // them each time; shaping the same few texts over and over was most of its cost.
+    static std::map<std::tuple<std::string, int, TFontStyles, std::string>, TSize> cache;
+    auto key = std::make_tuple(font.Name, font.Height, font.Style, text);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    if (cache.size() > 256) cache.clear();
     QFontMetrics m(qt::ToQFont(font));
     QString q = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    return {m.horizontalAdvance(q), m.height()};
+    const TSize size{m.horizontalAdvance(q), m.height()};
+    cache.emplace(std::move(key), size);
+    return size;
 }
 
 } // namespace ui

@@ -23,7 +23,6 @@ namespace qt {
 
 FormWindow::FormWindow(TForm* form) : FForm(form) {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowIcon(QGuiApplication::windowIcon());
     FMenuBar = new QMenuBar(this);
     FMenuBar->setNativeMenuBar(false);
     FMenuBar->hide();
@@ -33,6 +32,14 @@ FormWindow::FormWindow(TForm* form) : FForm(form) {
     FClient = new ClientWidget(this, form);
     FScroll->setWidget(FClient);
     FClient->setFocus();
+    FFrameTimer.setSingleShot(true);
+    FFrameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&FFrameTimer, &QTimer::timeout, this, &FormWindow::UpdateDirty);
+}
+
+void FormWindow::UpdateDirty() {
+    FClient->update(FDirty);
+    FDirty = QRegion();
 }
 
 FormWindow::~FormWindow() { FShuttingDown = true; }
@@ -87,7 +94,19 @@ void FormWindow::SetShown(bool shown) {
     }
 }
 
-void FormWindow::Invalidate(const TRect& r) { FClient->update(QRect(r.Left, r.Top, r.Width(), r.Height())); }
+void FormWindow::Invalidate(const TRect& r) {
+    // At most one frame per refresh of the screen: each glide ticks on its own timer, and painting every
+    // tick as a frame of its own costs far more than the eye can see.
+    FDirty += QRect(r.Left, r.Top, r.Width(), r.Height());
+    if (FFrameTimer.isActive()) return;
+    const QScreen* s = screen();
+    const double hz = s && s->refreshRate() > 1 ? s->refreshRate() : 60.0;
+    const qint64 wait = FLastFrame.isValid() ? qint64(1000 / hz) - FLastFrame.elapsed() : 0;
+    if (wait > 0)
+        FFrameTimer.start(int(wait));
+    else
+        UpdateDirty();
+}
 
 void FormWindow::MenuChanged() {
     // Rebuild only when the items themselves changed; otherwise refresh captions and checks.

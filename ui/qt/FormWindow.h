@@ -2,9 +2,12 @@
 // The native window of a form: a menu bar over a scrollable client area that the layer paints.
 #include "ui/FormBackend.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
 #include <QPointer>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 class QMenuBar;
@@ -43,6 +46,7 @@ public:
     ClientWidget* Client() const { return FClient; }
     QAction* ActionFor(TMenuItem* item) const;
     void ViewportResized();
+    void FramePainted() { FLastFrame.restart(); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -51,6 +55,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void UpdateDirty();
     void RebuildMenu();
     void SyncMenu();
     TForm* FForm;
@@ -60,6 +65,10 @@ private:
     QHash<QAction*, TMenuItem*> FActions;
     QPointer<QEventLoop> FModalLoop;
     bool FShuttingDown = false;
+    // Dirty areas wait here for the next frame, so several glides ticking apart share one repaint.
+    QRegion FDirty;
+    QTimer FFrameTimer;
+    QElapsedTimer FLastFrame;
 };
 
 } // namespace ui::qt

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -117,9 +118,12 @@ bool Init(std::string& whyNot) {
     QApplication::setApplicationName("vorttula");
     QApplication::setApplicationDisplayName("Vorttula");
     QApplication::setDesktopFileName("vorttula");
-    QApplication::setWindowIcon(AppIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     return true;
+}
+
+void SetWindowIcon() {
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(AppIcon());
 }
 
 void Shutdown() {
@@ -127,7 +131,32 @@ void Shutdown() {
     gApp = nullptr;
 }
 
-void RunLoop() { QApplication::exec(); }
+namespace {
+// Benchmark hooks, read once the application and its queue exist: a run of fixed length, and the
+// lateness of every timer tick against its schedule appended to a file, one value in microseconds a line.
+void BenchmarkHooks() {
+    if (int ms = qEnvironmentVariableIntValue("VORTTULA_EXIT_AFTER_MS"); ms > 0)
+        QTimer::singleShot(ms, [] {
+            if (Application) Application->Terminate();
+        });
+    const QByteArray log = qgetenv("VORTTULA_TIMER_LOG");
+    if (log.isEmpty() || !Application || !Application->RealTime()) return;
+    std::shared_ptr<std::FILE> f(std::fopen(log.constData(), "a"), [](std::FILE* f) {
+        if (f) std::fclose(f);
+    });
+    if (!f) return;
+    Application->Queue().OnTimerLateness = [f](std::int64_t lateUs) {
+        // Flushed at once so a reader sees each tick as it happens.
+        std::fprintf(f.get(), "%lld\n", static_cast<long long>(lateUs));
+        std::fflush(f.get());
+    };
+}
+} // namespace
+
+void RunLoop() {
+    BenchmarkHooks();
+    QApplication::exec();
+}
 void QuitLoop() { QCoreApplication::exit(0); }
 void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 

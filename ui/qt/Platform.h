@@ -9,6 +9,9 @@ namespace ui::platform {
 
 // Creates the native application; false (with a one-line reason) when no display can be reached.
 bool Init(std::string& whyNot);
+// Gives the windows the program's icon. Decoding it and sending every size to the display server is not
+// needed for the first frame, so the first paint asks for it afterwards.
+void SetWindowIcon();
 void Shutdown();
 void RunLoop();
 void QuitLoop();

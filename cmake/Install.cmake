@@ -1,0 +1,66 @@
+# Installation into a Linux desktop, the Debian package, the desktop-file checks and the benchmarks.
+include(GNUInstallDirs)
+
+set(VORTTULA_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/resources/desktop)
+set(VORTTULA_APP_ID io.github.vorttula.Vorttula)
+
+# The icon sizes that cardgen draws; a desktop picks the nearest one.
+set(VORTTULA_ICON_SIZES 16 32 48 64 128 256)
+set(VORTTULA_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+set(VORTTULA_ICONS)
+foreach(size ${VORTTULA_ICON_SIZES})
+  list(APPEND VORTTULA_ICONS ${VORTTULA_ICON_DIR}/vorttula-${size}.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${VORTTULA_ICONS}
+  COMMAND cardgen --icons ${VORTTULA_ICON_DIR}
+  DEPENDS cardgen
+  COMMENT "Drawing the application icons"
+  VERBATIM)
+add_custom_target(vorttula_icons ALL DEPENDS ${VORTTULA_ICONS})
+
+install(TARGETS vorttula RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${VORTTULA_DESKTOP_DIR}/vorttula.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${VORTTULA_DESKTOP_DIR}/${VORTTULA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size ${VORTTULA_ICON_SIZES})
+  install(FILES ${VORTTULA_ICON_DIR}/vorttula-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME vorttula.png)
+endforeach()
+
+# The validators are optional at build time; ./dev test installs them so the checks always run there.
+if(VORTTULA_TESTS)
+  find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+  if(DESKTOP_FILE_VALIDATE)
+    add_test(NAME desktop_entry_valid COMMAND ${DESKTOP_FILE_VALIDATE} ${VORTTULA_DESKTOP_DIR}/vorttula.desktop)
+  endif()
+  find_program(APPSTREAMCLI appstreamcli)
+  if(APPSTREAMCLI)
+    add_test(NAME metainfo_valid
+             COMMAND ${APPSTREAMCLI} validate --no-net ${VORTTULA_DESKTOP_DIR}/${VORTTULA_APP_ID}.metainfo.xml)
+  endif()
+endif()
+
+# Debian package: cpack -G DEB in the build directory.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vorttula)
+set(CPACK_PACKAGE_VENDOR "Vorttula")
+set(CPACK_PACKAGE_CONTACT "Vorttula developers <vorttula@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card game for learning to sort by comparison")
+set(CPACK_PACKAGE_DESCRIPTION "A row of cards is dealt face down; two pointers compare two cards at a time \
+and an arrow swaps them. Counters show how many comparisons and swaps the player needed to put the row in order.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/vorttula/vorttula")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# dpkg-shlibdeps adds the C++ runtime and the Qt 6 libraries the executable links (Qt's platform plugins
+# ship with libqt6gui6); the sans font the game draws with comes from fonts-liberation2.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+include(CPack)
+
+option(VORTTULA_BENCH "Build the benchmarks" OFF)
+if(VORTTULA_BENCH)
+  add_subdirectory(bench)
+endif()
