@@ -202,3 +202,27 @@ TEST(Fonts, HandGlyphDrawsInTheFontColourWithinItsBox) {
     EXPECT_GT(red, 800);
     EXPECT_EQ(outside, 0);
 }
+
+TEST(Bitmaps, CopiesOfOneResourceStayIndependentAndKeepTheirSharperTwin) {
+    TBitmap a, b;
+    a.LoadFromResourceName("H07");
+    b.LoadFromResourceName("H07");
+    a.SetMonochrome(false);
+    b.SetMonochrome(false);
+    TColor before = b.Pixel(35, 48);
+    TBitmap c = a;
+    c.SetPixel(35, 48, before == clLime ? clBlue : clLime);
+    EXPECT_EQ(a.Pixel(35, 48), before); // drawing on a copy changes only the copy
+    EXPECT_EQ(b.Pixel(35, 48), before);
+    EXPECT_NE(c.Pixel(35, 48), before);
+    ASSERT_NE(a.HiRes(), nullptr);
+    EXPECT_EQ(a.HiRes()->Width(), 142);
+    TImageList list(nullptr);
+    list.SetWidth(71);
+    list.SetHeight(96);
+    list.Add(a, nullptr);
+    ASSERT_NE(list.Image(0).HiRes(), nullptr);
+    EXPECT_EQ(list.Image(0).HiRes()->Height(), 192);
+    TBitmap plain(4, 4, clRed);
+    EXPECT_EQ(plain.HiRes(), nullptr);
+}
