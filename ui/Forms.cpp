@@ -41,10 +41,7 @@ void TForm::SetBounds(int l, int t, int w, int h) {
 
 void TForm::Moved(int screenLeft, int screenTop) {
     // The window manager moved the window: take the place without echoing it back.
-    TPosition keep = FPosition;
-    FPosition = poScreenCenter;
     TWinControl::SetBounds(screenLeft, screenTop, Width(), Height());
-    FPosition = keep;
 }
 
 TPoint TForm::ClientOrigin() const { return FBackend->ClientScreenOrigin(); }
@@ -174,8 +171,6 @@ void TForm::InvalidateClient(const TRect& r) {
 void TForm::VisibleChanged() { FBackend->SetShown(Visible()); }
 
 void TForm::CaptionChanged() { FBackend->SetCaption(Caption()); }
-
-void TForm::Resized() {}
 
 TSize TForm::ContentExtent() const {
     TSize s;

@@ -64,7 +64,6 @@ public:
 
 protected:
     void CaptionChanged() override;
-    void Resized() override;
 
 private:
     std::unique_ptr<FormBackend> FBackend;
