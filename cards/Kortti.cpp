@@ -81,9 +81,18 @@ void TKuvaKortti::LoadBmp(ui::TBitmap& bmp, const std::string& name) {
         bmp.LoadFromResourceName(iso);
 }
 
-std::string TKuvaKortti::Tiedosto() const {
-    return std::string("card") + (FArvo < 10 ? "0" : "") + ui::IntToStr(FArvo) + ".bmp";
+namespace {
+// Appending in place: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string&&.
+std::string KaksiNumeroa(const char* alku, int arvo, const char* loppu) {
+    std::string s = alku;
+    if (arvo < 10) s += '0';
+    s += ui::IntToStr(arvo);
+    s += loppu;
+    return s;
 }
+} // namespace
+
+std::string TKuvaKortti::Tiedosto() const { return KaksiNumeroa("card", FArvo, ".bmp"); }
 
 void TKuvaKortti::Paint() { FImageList->Draw(Canvas(), 0, 0, FNakyy == Kuva ? 1 : 0, true); }
 
@@ -113,5 +122,5 @@ int TPeliKortti::SortValue() const { return int(FMaa) * 13 + FArvo - 1; }
 
 std::string TPeliKortti::Tiedosto() const {
     const char* kirjain = FMaa == Ruutu ? "d" : FMaa == Hertta ? "h" : FMaa == Risti ? "c" : "s";
-    return kirjain + std::string(FArvo < 10 ? "0" : "") + ui::IntToStr(FArvo);
+    return KaksiNumeroa(kirjain, FArvo, "");
 }
