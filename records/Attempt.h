@@ -1,0 +1,85 @@
+// One attempt at sorting a deal, as it is recorded: plain data, no storage.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace records {
+
+// Stored as these numbers; the values never change once written to a file.
+enum class EventKind : int {
+    Placement = 1,  // a = mark (1 red, 2 yellow), b = slot or -1 under none
+    Comparison = 2, // a = left card, b = right card, c = Answer
+    Swap = 3,       // a, b = the two slots
+    HandMove = 4,   // a = card, b = from place, c = to place (a slot or one of place::)
+    Shown = 5,
+    Hidden = 6,
+    Reset = 7,
+};
+
+// Places off the table; a table slot is its own number.
+namespace place {
+constexpr int Deck = -1;
+constexpr int SwapSlot = -2;
+constexpr int Waste = -3;
+constexpr int Elsewhere = -4;
+} // namespace place
+
+enum class Answer : int { LeftSmaller = 1, RightSmaller = 2, Equal = 3 };
+
+enum class Ending : int {
+    InOrder = 1,    // checked by showing the cards
+    NotInOrder = 2, // checked by showing the cards
+    NewGame = 3,    // abandoned for a new deal
+    Left = 4,       // abandoned by leaving the game
+};
+
+// Slots count from 0, left to right; a card is suit * 13 + value - 1 (0..51).
+struct Event {
+    EventKind kind = EventKind::Reset;
+    std::int64_t tMs = 0; // since the attempt started
+    int a = 0;
+    int b = 0;
+    int c = 0;
+
+    static Event placement(std::int64_t t, int mark, int slot) {
+        return {EventKind::Placement, t, mark, slot, 0};
+    }
+    static Event comparison(std::int64_t t, int left, int right, Answer answer) {
+        return {EventKind::Comparison, t, left, right, static_cast<int>(answer)};
+    }
+    static Event swap(std::int64_t t, int slotA, int slotB) { return {EventKind::Swap, t, slotA, slotB, 0}; }
+    static Event handMove(std::int64_t t, int card, int from, int to) {
+        return {EventKind::HandMove, t, card, from, to};
+    }
+    static Event shown(std::int64_t t) { return {EventKind::Shown, t, 0, 0, 0}; }
+    static Event hidden(std::int64_t t) { return {EventKind::Hidden, t, 0, 0, 0}; }
+    static Event reset(std::int64_t t) { return {EventKind::Reset, t, 0, 0, 0}; }
+
+    bool operator==(const Event&) const = default;
+};
+
+// The coach's counts when the attempt ended (for an abandoned one, as far as it went).
+struct Figures {
+    int comparisons = 0;
+    int wasted = 0; // comparisons whose answer was already known
+    int placements = 0;
+    int swaps = 0;
+    int pairsOutOfOrder = 0;
+
+    bool operator==(const Figures&) const = default;
+};
+
+struct Attempt {
+    std::int64_t startedMs = 0; // Unix time in milliseconds, UTC
+    std::uint64_t deal = 0;     // the number that reproduces the deal
+    int cards = 0;
+    std::vector<int> row; // card ids by slot, as dealt
+    std::vector<Event> events;
+    Ending ending = Ending::Left;
+    Figures figures;
+
+    bool operator==(const Attempt&) const = default;
+};
+
+} // namespace records
