@@ -33,6 +33,7 @@ void TPakka::lisaa_paikkaan(int i, TKortti* kortti) {
     kortti->SetParent(this);
     aseta(i, kortti);
     Fkortit.insert(Fkortit.begin() + std::min<std::ptrdiff_t>(i, std::ptrdiff_t(Fkortit.size())), kortti);
+    if (OnWatch && FDoEvent) OnWatch(this, kortti, true);
     if (OnInsert && FDoEvent) ui::Raise(OnInsert, this, i, kortti);
     if (kortteja() >= FMaxKortteja && OnFull && FDoEvent) ui::Raise(OnFull, this, i, kortti);
     // Only now: a handler above may already have taken the card away, and it still reaches this pile.
@@ -78,6 +79,7 @@ TKortti* TPakka::anna_kortti_i(int i) {
     k->OnMouseMove = nullptr;
     Fkortit.erase(Fkortit.begin() + i);
     tee_tarkistukset(k, i);
+    if (OnWatch && FDoEvent) OnWatch(this, k, false);
     if (OnTake && FDoEvent) ui::Raise(OnTake, this, 0, k);
     if (OnEmpty && FDoEvent && kortteja() == 0) ui::Raise(OnEmpty, this, 0, k);
     return k;

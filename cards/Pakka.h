@@ -21,6 +21,9 @@ public:
     const std::vector<TKortti*>& kortit() const { return Fkortit; }
 
     TPakkaChangeMeth OnInsert, OnEmpty, OnFull, OnTake;
+    // Every card that joins (k in the list) or leaves this pile, for watchers outside the rules; the
+    // events above stay the rules' own.
+    std::function<void(TPakka* pile, TKortti* k, bool joined)> OnWatch;
 
     virtual int kortteja() const;
     virtual void lisaa_loppuun(TKortti* kortti);

@@ -20,6 +20,8 @@ void TFormVort::FormCreate(TObject*) {
 }
 
 void TFormVort::uusi_peli() {
+    FVaihtoKesken = false;
+    Report([](play::Listener& l) { l.NewGame(); });
     ShowCards(!Hidden1->Checked());
     if (Pakka->kortteja() == 52) {
         JaaKortit();
@@ -62,6 +64,9 @@ void TFormVort::jaa_kortti(TPakka* p) {
 void TFormVort::JakoInsert(TObject*, int, TKortti*) {
     ++FSaapuneita;
     if (FSaapuneita >= FTavoite) {
+        std::vector<TKortti*> row;
+        for (TPakka* p : NakyvatPaikat()) row.push_back(p->kortteja() > 0 ? p->kortit()[0] : nullptr);
+        Report([&](play::Listener& l) { l.DealCompleted(row); });
         DragArrive(Ptr1, nullptr, 0);
         DragArrive(Ptr2, nullptr, 0);
         Nollaa();
@@ -71,6 +76,7 @@ void TFormVort::JakoInsert(TObject*, int, TKortti*) {
 void TFormVort::Nollaa() {
     LaskuriSiirto->SetCount(0);
     LaskuriVaihto->SetCount(0);
+    Report([](play::Listener& l) { l.CountersReset(); });
 }
 
 void TFormVort::ShowCards(bool show) {
@@ -86,6 +92,7 @@ void TFormVort::ShowCards(bool show) {
     if (focused) SetActiveControl(show ? ButtonPiilota : ButtonNayta);
     Varasto->SetPuoli(show ? Kuva : Selka);
     Roskis->SetPuoli(show ? Kuva : Selka);
+    Report([&](play::Listener& l) { l.CardsShown(show); });
 }
 
 void TFormVort::SetPuoli(TPakka* p, TNakyy face) {
@@ -137,6 +144,12 @@ void TFormVort::DragArrive(TControl* o, TControl*, int) {
     Poyta->ForEveryPakka(Bind(&TFormVort::TarkistaPaikka));
     TarkistaSuunta();
     LaskuriSiirto->Inc(1);
+    int slot = -1;
+    for (TPakka* p : Paikat())
+        if (p->Left() <= Fx && Fx < p->Left() + p->Width()) slot = PaikanNumero(p);
+    play::Mark mark = FPtr == Ptr1 ? play::Mark::Red : play::Mark::Yellow;
+    Report([&](play::Listener& l) { l.Placed(mark, slot); });
+    ReportComparison();
 }
 
 void TFormVort::TarkistaPaikka(TPakka* p) {
@@ -165,6 +178,7 @@ void TFormVort::ButtonLeftClick(TObject*) {
     ButtonLeft->SetEnabled(false);
     ButtonRight->SetEnabled(false);
     if (!p1 || !p2) return;
+    FVaihtoKesken = true;
     Varasto->OnInsert = Bind(&TFormVort::VarastoInsert);
     Varasto->lisaa_kortti(p1->anna_kortti());
 }
@@ -183,6 +197,9 @@ void TFormVort::P2Insert(TObject*, int, TKortti*) {
     Varasto->OnInsert = nullptr;
     p1->OnInsert = nullptr;
     p2->OnInsert = nullptr;
+    FVaihtoKesken = false;
     TarkistaSuunta();
     LaskuriVaihto->Inc(1);
+    int a = PaikanNumero(p1), b = PaikanNumero(p2);
+    Report([&](play::Listener& l) { l.Swapped(a, b); });
 }

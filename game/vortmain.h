@@ -3,6 +3,7 @@
 #include "cards/APakka.h"
 #include "cards/Poyta.h"
 #include "cards/Raahausp.h"
+#include "game/PlayEvents.h"
 #include "game/laskuri.h"
 #include "ui/Button.h"
 #include "ui/Forms.h"
@@ -10,6 +11,9 @@
 #include "ui/Label.h"
 #include "ui/Menus.h"
 #include "ui/Panel.h"
+
+#include <utility>
+#include <vector>
 
 class TFormVort : public ui::TForm {
 public:
@@ -83,6 +87,17 @@ public:
     TPakka* P1() const { return p1; }
     TPakka* P2() const { return p2; }
 
+    // Play as it happens, for listeners outside the rules; a listener is not owned.
+    void AddListener(play::Listener* l);
+    void RemoveListener(play::Listener* l);
+    // The table's slots from the left, all of them, and those shown now.
+    std::vector<TPakka*> Paikat() const;
+    std::vector<TPakka*> NakyvatPaikat() const;
+    // A slot's place from the left, or -1 for a pile that is not a slot.
+    int PaikanNumero(const TPakka* p) const;
+    // A deal whose cards are still landing.
+    bool JakoKesken() const { return FSaapuneita < FTavoite; }
+
 private:
     void BuildLayout();
     // Binds a method of this window as an event.
@@ -97,6 +112,17 @@ private:
     TPakka* p2 = nullptr;
     int FSaapuneita = 0;
     int FTavoite = 0;
+
+    template <class F> void Report(F&& f) {
+        for (play::Listener* l : std::vector<play::Listener*>(FListeners)) f(*l);
+    }
+    void WatchPiles();
+    void Watch(TPakka* pile, TKortti* k, bool joined);
+    play::Place Paikka(const TPakka* p) const;
+    void ReportComparison();
+    std::vector<play::Listener*> FListeners;
+    std::vector<std::pair<TKortti*, play::Place>> FLahdot; // cards on their way, and where they left
+    bool FVaihtoKesken = false;
 };
 
 extern TFormVort* FormVort;

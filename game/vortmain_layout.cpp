@@ -183,5 +183,6 @@ void TFormVort::BuildLayout() {
     SetMenu(MainMenu1);
 
     SetActiveControl(ButtonPiilota);
+    WatchPiles();
     OnCreate = Bind(&TFormVort::FormCreate);
 }
