@@ -97,6 +97,24 @@ TEST_F(Board, DoubleClickDeliversDblClickThenASecondPress) {
                                              "a down 0 dbl 10,10", "a up 10,10"}));
 }
 
+TEST_F(Board, ASecondPressThatArrivesAsADoubleClickStillPressesAButton) {
+    // The shown button of a pair that swap places on click, pressed twice in quick succession.
+    auto* nayta = Add<TButton>(form, Bounds(10, 10, 100, 40), "nayta");
+    auto* piilota = Add<TButton>(form, Bounds(10, 10, 100, 40), "piilota");
+    piilota->Hide();
+    nayta->OnClick = [&](TObject*) {
+        log.push_back("nayta click");
+        nayta->Hide();
+        piilota->Show();
+    };
+    test::Click(form, 20, 20);
+    test::MouseDouble(form, 20, 20);
+    test::MouseRelease(form, 20, 20);
+    EXPECT_EQ(log, (std::vector<std::string>{"nayta down 0 10,10", "nayta click", "nayta up 10,10",
+                                             "piilota dblclick", "piilota down 0 dbl 10,10", "piilota click",
+                                             "piilota up 10,10"}));
+}
+
 TEST_F(Board, SetCaptureControlRoutesEverythingInItsOwnCoordinates) {
     auto* a = Add<TPaintBox>(form, Bounds(10, 10, 50, 50), "a");
     auto* p = Add<TPanel>(form, Bounds(100, 100, 50, 50), "p");

@@ -20,6 +20,8 @@ public:
 
     void Click() override;
     bool CanFocus() const override { return Visible() && Enabled(); }
+    // A quick second press is a second push, as on any desktop.
+    bool DoublePressClicks() const override { return true; }
     bool KeyDown(int key, TShiftState shift) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;

@@ -86,6 +86,8 @@ public:
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void Click();
     virtual void DblClick();
+    // Whether the second press of a double click arms a click as a single press does.
+    virtual bool DoublePressClicks() const { return false; }
 
     // Draws this control at its own origin; windowed controls draw their background here.
     virtual void PaintTo(TCanvas& canvas);

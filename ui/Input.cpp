@@ -120,8 +120,9 @@ void Mouse(TForm* form, MouseKind kind, TMouseButton button, TShiftState shift, 
             s.capture = target;
             s.explicitCapture = false;
         }
-        // Only a single press arms a click; the release of a double click clicks nothing.
-        if (button == mbLeft) s.pressed = kind == MouseKind::Press ? target : nullptr;
+        // A double click's release clicks nothing, except on a control that takes each press as a push.
+        if (button == mbLeft)
+            s.pressed = kind == MouseKind::Press || target->DoublePressClicks() ? target : nullptr;
         if (auto* w = dynamic_cast<TWinControl*>(target); w && w->CanFocus()) w->SetFocus();
         TPoint p = ToControl(form, target, x, y);
         if (kind == MouseKind::DoublePress) {
