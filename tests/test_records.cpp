@@ -1,0 +1,477 @@
+// The records store: attempts kept whole in SQLite, and every fault of the file leaving the game playing
+// with the history it already had.
+#include "records/Csv.h"
+#include "records/Database.h"
+#include "records/Records.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace records;
+
+namespace records {
+void PrintTo(const Attempt& a, std::ostream* out) {
+    writeCsvLine(*out, a);
+}
+} // namespace records
+
+namespace {
+
+class TempDir {
+  public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "vorttula-records-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<std::string> namesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Every kind of event, a deal number past the signed range, and places off the table.
+Attempt sample(int i) {
+    Attempt a;
+    a.startedMs = 1725264930250 + i * 60000;
+    a.deal = 18446744073709551615ull - static_cast<unsigned>(i);
+    a.cards = 4;
+    a.row = {3, 17, 44, 51 - i};
+    a.events = {Event::placement(812, 1, 0),
+                Event::placement(1100, 2, 3),
+                Event::comparison(1530, 3, 51 - i, Answer::RightSmaller),
+                Event::swap(2010, 0, 3),
+                Event::handMove(2500, 17, place::Deck, place::SwapSlot),
+                Event::shown(3000),
+                Event::hidden(3500),
+                Event::reset(4000 + i)};
+    a.ending = static_cast<Ending>(1 + i % 4);
+    a.figures = {1 + i, i % 2, 2, 1, i};
+    return a;
+}
+
+// Large enough to need pages the file does not have yet.
+Attempt longAttempt() {
+    Attempt a = sample(9);
+    a.events.clear();
+    for (int k = 0; k < 1000; ++k)
+        a.events.push_back(Event::comparison(k * 10, k % 52, (k + 1) % 52, Answer::Equal));
+    return a;
+}
+
+std::vector<Attempt> seed(const fs::path& file, int count = 3) {
+    Records r(file);
+    std::vector<Attempt> stored;
+    for (int i = 0; i < count; ++i) {
+        stored.push_back(sample(i));
+        EXPECT_TRUE(r.store(stored.back())) << r.whyOff();
+    }
+    return stored;
+}
+
+std::vector<Attempt> readBack(const fs::path& file) {
+    return Records(file).attempts();
+}
+
+Options noWait() {
+    Options o;
+    o.busyTimeoutMs = 0;
+    return o;
+}
+
+} // namespace
+
+TEST(Records, StoredAttemptsReadBackWholeAfterReopening) {
+    TempDir dir;
+    fs::path file = dir.path() / "data" / "vorttula" / "games.sqlite";
+    std::vector<Attempt> stored;
+    {
+        Records r(file);
+        ASSERT_TRUE(r.enabled()) << r.whyOff();
+        EXPECT_EQ(r.whyOff(), "");
+        for (int i = 0; i < 4; ++i) {
+            stored.push_back(sample(i));
+            ASSERT_TRUE(r.store(stored.back()));
+        }
+        Attempt empty; // abandoned before a card was touched
+        empty.cards = 2;
+        stored.push_back(empty);
+        ASSERT_TRUE(r.store(empty));
+    }
+    EXPECT_EQ(readBack(file), stored);
+    EXPECT_EQ(fs::status(file.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+TEST(Records, DefaultPathFollowsXdgDataHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/data", "/home/u", "/data/vorttula/games.sqlite"},
+        {nullptr, "/home/u", "/home/u/.local/share/vorttula/games.sqlite"},
+        {"", "/home/u", "/home/u/.local/share/vorttula/games.sqlite"},
+        {"relative", "/home/u", "/home/u/.local/share/vorttula/games.sqlite"},
+        {nullptr, nullptr, ""},
+        {nullptr, "relative", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(defaultPath(c.xdg, c.home), fs::path(c.expected)) << (c.xdg ? c.xdg : "(unset)");
+}
+
+TEST(Records, NoHomeFolderTurnsRecordsOff) {
+    Records r{fs::path()};
+    EXPECT_FALSE(r.enabled());
+    EXPECT_EQ(r.fault(), Fault::NoHome);
+    EXPECT_FALSE(r.store(sample(0)));
+    EXPECT_TRUE(r.attempts().empty());
+}
+
+// A file the game cannot use at start: records off with one line why, the file as it was, and the
+// history intact for a later run that can use it.
+TEST(Records, FaultsAtOpeningLeaveTheFileAndItsRecords) {
+    struct Setup {
+        fs::path file;
+        Options options;
+        std::shared_ptr<void> hold; // kept while the game opens the file
+    };
+    struct Case {
+        const char* name;
+        std::function<Setup(const fs::path& dir, const fs::path& seeded)> setup;
+        Fault fault;
+        const char* why;
+        bool readableLater = true; // by this game, once the fault is gone
+    } cases[] = {
+        {"a folder on the way is a file",
+         [](const fs::path& dir, const fs::path&) {
+             writeBytes(dir / "plain", "x");
+             return Setup{dir / "plain" / "games.sqlite", {}, nullptr};
+         },
+         Fault::CannotOpen, "cannot be opened (Not a directory)"},
+        {"a folder no one may make",
+         [](const fs::path&, const fs::path&) {
+             return Setup{"/proc/vorttula-records-test/games.sqlite", {}, nullptr};
+         },
+         Fault::CannotOpen, "cannot be opened"},
+        {"the file is a folder",
+         [](const fs::path& dir, const fs::path&) {
+             fs::create_directory(dir / "folder.sqlite");
+             return Setup{dir / "folder.sqlite", {}, nullptr};
+         },
+         Fault::CannotOpen, "cannot be opened"},
+        {"read-only",
+         [](const fs::path&, const fs::path& seeded) {
+             Options o;
+             o.readOnly = true;
+             return Setup{seeded, o, nullptr};
+         },
+         Fault::ReadOnly, "is read-only"},
+        {"another game holds the lock",
+         [](const fs::path&, const fs::path& seeded) {
+             auto other = std::make_shared<Database>(seeded.string(), Database::Mode::ReadWriteCreate);
+             other->exec("BEGIN EXCLUSIVE");
+             return Setup{seeded, noWait(), other};
+         },
+         Fault::Locked, "another running game is writing to"},
+        {"a new file on a full disk",
+         [](const fs::path& dir, const fs::path&) {
+             Options o;
+             o.maxPages = 1;
+             return Setup{dir / "new.sqlite", o, nullptr};
+         },
+         Fault::Full, "is full"},
+        {"written by a newer game",
+         [](const fs::path&, const fs::path& seeded) {
+             Database(seeded.string(), Database::Mode::ReadWriteCreate).exec("PRAGMA user_version = 2");
+             return Setup{seeded, {}, nullptr};
+         },
+         Fault::Newer, "comes from a newer version of the game; it was left as it is", false},
+        {"another program's database",
+         [](const fs::path& dir, const fs::path&) {
+             Database(dir / "other.sqlite", Database::Mode::ReadWriteCreate)
+                 .exec("CREATE TABLE notes (t TEXT)");
+             return Setup{dir / "other.sqlite", {}, nullptr};
+         },
+         Fault::Foreign, "is not a file of this game; it was left as it is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::path seeded = dir.path() / "games.sqlite";
+        std::vector<Attempt> earlier = seed(seeded);
+        Setup s = c.setup(dir.path(), seeded);
+        bool existed = fs::is_regular_file(s.file);
+        std::string before = existed ? bytesOf(s.file) : "";
+        {
+            Records r(s.file, s.options);
+            EXPECT_FALSE(r.enabled());
+            EXPECT_EQ(r.fault(), c.fault);
+            EXPECT_NE(r.whyOff().find("Records are off: "), std::string::npos) << r.whyOff();
+            EXPECT_NE(r.whyOff().find(c.why), std::string::npos) << r.whyOff();
+            EXPECT_FALSE(r.store(sample(7)));
+            if (c.fault == Fault::ReadOnly) {
+                EXPECT_EQ(r.attempts(), earlier); // the history stays readable
+            }
+        }
+        if (existed) {
+            EXPECT_TRUE(bytesOf(s.file) == before) << "the file was changed";
+        }
+        s.hold.reset();
+        if (c.readableLater) {
+            EXPECT_EQ(readBack(seeded), earlier);
+        }
+    }
+}
+
+// A damaged file is never written to, and no new file is put in its place.
+TEST(Records, DamagedFileIsLeftByteForByte) {
+    TempDir source;
+    fs::path good = source.path() / "games.sqlite";
+    {
+        Records r(good);
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(r.store(longAttempt()));
+    }
+    const std::string whole = bytesOf(good);
+    const std::size_t page = 4096;
+    ASSERT_GT(whole.size(), 20 * page);
+    std::string garbage(3 * page, '\0');
+    for (std::size_t i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<char>((i * 7919 + 13) % 251);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"cut at a page boundary", whole.substr(0, whole.size() / 2 / page * page)},
+        {"cut inside a page", whole.substr(0, whole.size() / 2 / page * page + 1000)},
+        {"cut inside the header", whole.substr(0, 60)},
+        {"garbage", garbage},
+        {"a page in the middle overwritten",
+         whole.substr(0, 10 * page) + garbage.substr(0, page) + whole.substr(11 * page)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::path file = dir.path() / "games.sqlite";
+        writeBytes(file, c.bytes);
+        {
+            Records r(file);
+            EXPECT_FALSE(r.enabled());
+            EXPECT_EQ(r.fault(), Fault::Damaged);
+            EXPECT_EQ(r.whyOff(),
+                      "Records are off: the file " + file.string() + " is damaged; it was left as it is");
+            EXPECT_FALSE(r.store(sample(0)));
+            EXPECT_TRUE(r.attempts().empty());
+        }
+        EXPECT_TRUE(bytesOf(file) == c.bytes) << "the file was changed";
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"games.sqlite"});
+    }
+}
+
+// A store that fails turns records off for the rest of the run; the attempt is not half written and the
+// earlier ones stay.
+TEST(Records, FailedStoreTurnsRecordsOffAndKeepsEarlierOnes) {
+    struct Case {
+        const char* name;
+        Options options;
+        std::function<std::shared_ptr<void>(const fs::path&)> fault; // begins after the file is open
+        Fault expected;
+    } cases[] = {
+        {"the disk fills",
+         [] {
+             Options o;
+             o.maxPages = 1;
+             return o;
+         }(),
+         [](const fs::path&) { return std::shared_ptr<void>(); }, Fault::Full},
+        {"another game keeps writing", noWait(),
+         [](const fs::path& file) {
+             auto other = std::make_shared<Database>(file.string(), Database::Mode::ReadWriteCreate);
+             other->exec("BEGIN IMMEDIATE");
+             return other;
+         },
+         Fault::Locked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::path file = dir.path() / "games.sqlite";
+        std::vector<Attempt> earlier = seed(file);
+        {
+            Records r(file, c.options);
+            ASSERT_TRUE(r.enabled()) << r.whyOff();
+            std::shared_ptr<void> hold = c.fault(file);
+            EXPECT_FALSE(r.store(longAttempt()));
+            EXPECT_FALSE(r.enabled());
+            EXPECT_EQ(r.fault(), c.expected);
+            EXPECT_FALSE(r.whyOff().empty());
+            EXPECT_EQ(r.attempts(), earlier); // still readable for the statistics
+            hold.reset();
+            EXPECT_FALSE(r.store(sample(5))); // off stays off, even once the fault is gone
+        }
+        EXPECT_EQ(readBack(file), earlier);
+    }
+}
+
+// A second running game shares the file: each stores its own attempts between the other's.
+TEST(Records, TwoRunningGamesBothStore) {
+    TempDir dir;
+    fs::path file = dir.path() / "games.sqlite";
+    Records first(file);
+    Records second(file);
+    ASSERT_TRUE(first.enabled() && second.enabled());
+    ASSERT_TRUE(first.store(sample(0)));
+    ASSERT_TRUE(second.store(sample(1)));
+    ASSERT_TRUE(first.store(sample(2)));
+    EXPECT_EQ(second.attempts(), (std::vector<Attempt>{sample(0), sample(1), sample(2)}));
+}
+
+// A game that died in mid-store leaves a journal; the next run rolls it back and finds the stored ones.
+TEST(Records, InterruptedWriteLosesOnlyTheAttemptInPlay) {
+    TempDir dir;
+    fs::path live = dir.path() / "live" / "games.sqlite";
+    std::vector<Attempt> earlier = seed(live);
+    std::string before = bytesOf(live);
+    fs::path crashed = dir.path() / "crashed" / "games.sqlite";
+    {
+        Database writer(live.string(), Database::Mode::ReadWriteCreate);
+        // A small cache makes SQLite write pages into the file before the commit.
+        writer.exec("PRAGMA cache_size = 1; BEGIN");
+        writer.exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO attempts SELECT NULL, i, i, 5, hex(randomblob(100)), 1, 0, 0, 0, 0, 0 FROM n");
+        // The files as a crash at this moment would leave them.
+        fs::create_directories(crashed.parent_path());
+        fs::copy_file(live, crashed);
+        fs::copy_file(fs::path(live) += "-journal", fs::path(crashed) += "-journal");
+    }
+    ASSERT_TRUE(bytesOf(crashed) != before) << "the write should have reached the file";
+    Records r(crashed);
+    EXPECT_TRUE(r.enabled()) << r.whyOff();
+    EXPECT_EQ(r.attempts(), earlier);
+}
+
+TEST(Records, StatisticsPerCardCountOverAttemptsShownInOrder) {
+    TempDir dir;
+    Records r(dir.path() / "games.sqlite");
+    struct Row {
+        int cards;
+        Ending ending;
+        int comparisons;
+        int swaps;
+        std::int64_t started;
+    } rows[] = {
+        {5, Ending::InOrder, 9, 4, 300},    {5, Ending::InOrder, 7, 6, 100},
+        {5, Ending::NotInOrder, 3, 1, 200}, {5, Ending::NewGame, 2, 0, 400},
+        {5, Ending::InOrder, 8, 2, 500},    {5, Ending::InOrder, 12, 3, 50},
+        {3, Ending::InOrder, 3, 1, 10},     {3, Ending::Left, 0, 0, 20},
+        {3, Ending::InOrder, 5, 2, 15},     {3, Ending::InOrder, 4, 0, 5},
+        {4, Ending::NotInOrder, 1, 0, 30},
+    };
+    for (const Row& row : rows) {
+        Attempt a;
+        a.cards = row.cards;
+        a.ending = row.ending;
+        a.figures.comparisons = row.comparisons;
+        a.figures.swaps = row.swaps;
+        a.startedMs = row.started;
+        ASSERT_TRUE(r.store(a));
+    }
+    std::vector<CardCountStats> expected = {
+        {3, 4, 3, 3, 3, 4.0, 0, 1.0},
+        {4, 1, 1, 0, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {5, 6, 5, 4, 7, 8.5, 2, 3.5},
+    };
+    EXPECT_EQ(r.statistics(), expected);
+    EXPECT_DOUBLE_EQ(r.statistics()[2].inOrderRate(), 0.8);
+    EXPECT_DOUBLE_EQ(r.statistics()[1].inOrderRate(), 0.0);
+
+    std::vector<PlotPoint> series = {{50, 12, Ending::InOrder},    {100, 7, Ending::InOrder},
+                                     {200, 3, Ending::NotInOrder}, {300, 9, Ending::InOrder},
+                                     {400, 2, Ending::NewGame},    {500, 8, Ending::InOrder}};
+    EXPECT_EQ(r.series(5), series);
+    EXPECT_TRUE(r.series(6).empty());
+}
+
+TEST(Records, CsvExportOfAKnownFile) {
+    TempDir dir;
+    Records r(dir.path() / "games.sqlite");
+    Attempt sorted;
+    sorted.startedMs = 1725264930250;
+    sorted.deal = 18446744073709551615ull;
+    sorted.cards = 3;
+    sorted.row = {3, 17, 44};
+    sorted.events = {Event::placement(812, 1, 0),
+                     Event::placement(1100, 2, 2),
+                     Event::comparison(1530, 3, 44, Answer::LeftSmaller),
+                     Event::comparison(1600, 44, 17, Answer::RightSmaller),
+                     Event::comparison(1700, 17, 17, Answer::Equal),
+                     Event::swap(2010, 0, 2),
+                     Event::handMove(2500, 17, place::Deck, 1),
+                     Event::handMove(2600, 17, place::Waste, place::Elsewhere),
+                     Event::handMove(2700, 44, 2, place::SwapSlot),
+                     Event::shown(3000),
+                     Event::hidden(3500),
+                     Event::reset(4000)};
+    sorted.ending = Ending::InOrder;
+    sorted.figures = {3, 1, 2, 1, 0};
+    Attempt left;
+    left.cards = 1;
+    left.row = {5};
+    left.ending = Ending::Left;
+    Attempt unsorted = left;
+    unsorted.startedMs = 1725351330007;
+    unsorted.deal = 42;
+    unsorted.cards = 2;
+    unsorted.row = {51, 0};
+    unsorted.events = {Event::shown(90)};
+    unsorted.ending = Ending::NotInOrder;
+    unsorted.figures = {0, 0, 0, 0, 1};
+    Attempt renewed = unsorted;
+    renewed.ending = Ending::NewGame;
+    for (const Attempt* a : {&sorted, &left, &unsorted, &renewed})
+        ASSERT_TRUE(r.store(*a));
+
+    std::ostringstream out;
+    ASSERT_TRUE(r.exportCsv(out));
+    EXPECT_EQ(
+        out.str(),
+        "started,deal,cards,row,ending,comparisons,wasted,placements,swaps,pairs_out_of_order,events\r\n"
+        "2024-09-02T08:15:30.250Z,18446744073709551615,3,\"3,17,44\",in_order,3,1,2,1,0,"
+        "\"812:place:red,0 1100:place:yellow,2 1530:compare:3,44,< 1600:compare:44,17,> "
+        "1700:compare:17,17,= 2010:swap:0,2 2500:move:17,deck,1 2600:move:17,waste,elsewhere "
+        "2700:move:44,2,swap 3000:shown 3500:hidden 4000:reset\"\r\n"
+        "1970-01-01T00:00:00.000Z,0,1,5,left,0,0,0,0,0,\r\n"
+        "2024-09-03T08:15:30.007Z,42,2,\"51,0\",not_in_order,0,0,0,0,1,90:shown\r\n"
+        "2024-09-03T08:15:30.007Z,42,2,\"51,0\",new_game,0,0,0,0,1,90:shown\r\n");
+}
