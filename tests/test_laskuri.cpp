@@ -1,9 +1,14 @@
-// The counter label: its text, its change event and its text input.
+// The counter label: its text, its change event, its text input and how it draws.
 #include "game/laskuri.h"
+
+#include "ui/Forms.h"
+#include "ui/PaintBox.h"
+#include "ui/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 #include <vector>
 
 TEST(Laskuri, StartsAtZeroWithTheLookItOwns) {
@@ -58,4 +63,43 @@ TEST(Laskuri, IncAnswersTheCountAfterWhatTheHandlerDid) {
         if (d == 1) l.SetCount(100);
     };
     EXPECT_EQ(l.Inc(1), 100);
+}
+
+// The number stands right-aligned on aqua, and the trailing blank keeps it off the right edge: the
+// counter must draw exactly what a canvas draws when told so.
+TEST(Laskuri, DrawsItsNumberRightAlignedOnAquaBeforeABlank) {
+    ui::TForm form(ui::Application);
+    form.SetClientSize(300, 60);
+    form.SetColor(ui::clWhite);
+    form.Show();
+    auto* l = new TLaskuri(&form);
+    l->SetParent(&form);
+    l->SetBounds(10, 10, 120, 40);
+    auto* want = new ui::TPaintBox(&form);
+    want->SetParent(&form);
+    want->SetBounds(150, 10, 120, 40);
+    for (int count : {7, 1234, -3}) {
+        SCOPED_TRACE(count);
+        l->SetCount(count);
+        const std::string text = std::to_string(count);
+        want->OnPaint = [&, text](ui::TObject*) {
+            ui::TCanvas& c = want->Canvas();
+            c.Brush.Color = ui::clAqua;
+            c.FillRect(ui::Rect(0, 0, want->Width(), want->Height()));
+            c.Font = l->Font();
+            c.TextOut(want->Width() - c.TextWidth(text + " "), 0, text);
+        };
+        want->Invalidate();
+        auto shot = ui::test::Render(&form);
+        int differing = 0, aqua = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 120; ++x) {
+                ui::TColor got = shot->Pixel(10 + x, 10 + y);
+                differing += got != shot->Pixel(150 + x, 10 + y);
+                aqua += got == ui::clAqua;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(aqua, 0);
+        EXPECT_LT(aqua, 120 * 40) << "no number drawn";
+    }
 }

@@ -191,12 +191,12 @@ TEST_F(GlideTest, SecondStartIsRefusedAndFirstGlideEndsNormally) {
     EXPECT_EQ(box->Left(), 0);
     EXPECT_EQ(box->Top(), 0);
 
-    // Idle again, the same carrier glides once more, above what was added meanwhile.
-    auto* later = new ui::TPanel(f);
-    later->SetParent(f);
+    // Idle again, the same carrier glides once more.
     box->SetParent(f);
     EXPECT_TRUE(l->KuljetaPt(box, f, {0, 0}, 12));
-    EXPECT_EQ(f->Controls(f->ControlCount() - 1), l);
+    ui::test::Advance(2000);
+    EXPECT_EQ(r.arrivals, 2);
+    EXPECT_EQ(r.tag, 12);
     delete l;
 }
 

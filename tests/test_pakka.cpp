@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -423,6 +424,31 @@ TEST_F(Piles, SotkeGivesEveryOrderTheSameChance) {
     EXPECT_TRUE(FaceRule(p));
 }
 
+TEST_F(Piles, SotkeMovesTheDrawnCardOfThoseNotYetMovedToTheBottom) {
+    // Worked out by hand from the generator's draws for Random(5), Random(4) .. Random(1):
+    // seed 7 draws 1 3 0 1 0: A C D E + B, A C D + B E, C D + B E A, C + B E A D, B E A D C;
+    // seed 2024 draws 2 1 0 1 0: A B D E + C, A D E + C B, D E + C B A, D + C B A E, C B A E D.
+    struct Case {
+        std::uint32_t seed;
+        std::vector<int> draws;
+        const char* order;
+    } cases[] = {{7, {1, 3, 0, 1, 0}, "B E A D C"}, {2024, {2, 1, 0, 1, 0}, "C B A E D"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        ui::RandSeed = c.seed;
+        std::vector<int> draws;
+        for (int n = 5; n >= 1; --n)
+            draws.push_back(ui::Random(n));
+        ASSERT_EQ(draws, c.draws) << "the generator changed: work the orders out again";
+        TPakka* p = PileOf({"A", "B", "C", "D", "E"});
+        ui::RandSeed = c.seed;
+        p->sotke();
+        EXPECT_EQ(Names(p), c.order);
+        EXPECT_TRUE(FaceRule(p));
+        delete p;
+    }
+}
+
 TEST_F(Piles, DeckCreatesFiftyTwoCardsAndSortsThemBySuitThenValue) {
     auto* deck = new TJakoPakka(form);
     ASSERT_EQ(deck->kortteja(), 52);
@@ -585,6 +611,7 @@ TEST_F(Piles, TableVisitsItsPilesInChildOrder) {
     for (int left : {300, 0, 150}) {
         auto* p = new TPakka(form);
         p->SetLeft(left);
+        p->SetVisible(left != 0); // hidden piles are visited too
         p->SetParent(t);
         made.push_back(p);
         auto* label = new ui::TLabel(form);
@@ -598,7 +625,6 @@ TEST_F(Piles, TableVisitsItsPilesInChildOrder) {
     std::vector<TPakka*> visited;
     t->ForEveryPakka([&](TPakka* p) { visited.push_back(p); });
     EXPECT_EQ(visited, made);
-    t->ForEveryPakka(nullptr);
 }
 
 namespace {

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
+
+#include <unistd.h>
 
 using namespace ui;
 
@@ -82,13 +85,27 @@ TEST(Scrolling, ContentLargerThanTheWindowKeepsItsSize) {
     EXPECT_EQ(form.Height(), 205);
 }
 
+// The first form built through the application is its main form; closing it ends Run. Run in a
+// process of its own, since the test application has to outlive the loop it ends.
 TEST(MainForm, ClosingTheMainFormTerminatesTheApplication) {
-    // A private application would clash with the test one; check the path through Close instead.
-    TForm form(Application);
-    form.Show();
-    EXPECT_TRUE(form.Visible());
-    PostMessage(form.Handle(), WM_CLOSE, 0, 0);
-    test::Advance(0);
-    EXPECT_FALSE(form.Visible());
-    EXPECT_FALSE(Application->Terminated()); // it is not the main form
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            alarm(10); // a loop that never ends fails instead of hanging
+            TForm* main = nullptr;
+            TForm* other = nullptr;
+            Application->CreateForm(main);
+            Application->CreateForm(other);
+            other->Show();
+            test::Soon([&] {
+                other->Close();
+                if (Application->Terminated()) std::_Exit(2);
+                PostMessage(main->Handle(), WM_CLOSE, 0, 0);
+                test::Flush();
+            });
+            Application->Run();
+            bool ended = Application->MainForm() == main && Application->Terminated() && !main->Visible();
+            std::_Exit(ended ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }

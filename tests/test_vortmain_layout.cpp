@@ -1,10 +1,12 @@
 // The main window and the About box as their layouts build them.
 #include "game/AboutVort.h"
 #include "game/vortmain.h"
+#include "motion/raahattava.h"
 #include "ui/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -118,11 +120,88 @@ TEST_F(Layout, CaptionsColoursFontsAndPileSettings) {
     EXPECT_FALSE(f->Varasto->OnInsert);
 }
 
+// Each event reaches its own handler: the effect shows which one ran.
 TEST_F(Layout, EventsAreBound) {
-    for (TControl* c : std::vector<TControl*>{f->Image1, f->ButtonPiilota, f->ButtonNayta, f->ButtonLeft, f->ButtonRight})
-        EXPECT_TRUE(c->OnClick) << c->Name();
-    for (TControl* c : std::vector<TControl*>{f->Ptr1, f->Ptr2, f->PanelOsoittimet})
-        EXPECT_TRUE(c->OnMouseDown) << c->Name();
+    // An arrow starts a swap only once both marks point at slots.
+    auto arrow = [](TButton* TFormVort::*b) {
+        return [b](TFormVort* g) {
+            g->DragArrive(g->Ptr1, nullptr, 0);
+            g->DragArrive(g->Ptr2, nullptr, 0);
+            (g->*b)->SetEnabled(true);
+            Raise((g->*b)->OnClick, g->*b);
+        };
+    };
+    auto swapStarted = [](TFormVort* g) {
+        return g->Varasto->OnInsert && !g->ButtonLeft->Enabled() && !g->ButtonRight->Enabled();
+    };
+    auto grab = [](TLabel* TFormVort::*m) {
+        return [m](TFormVort* g) { Raise((g->*m)->OnMouseDown, g->*m, mbLeft, TShiftState(0), 24, 60); };
+    };
+    auto dragged = [](TLabel* TFormVort::*m) {
+        return [m](TFormVort* g) { return dynamic_cast<TRaahaava*>((g->*m)->Parent()) != nullptr; };
+    };
+    // A press at strip x 300 centres the mark there, and it snaps to the slot at 292.
+    auto strip = [](TMouseButton b) {
+        return [b](TFormVort* g) {
+            Raise(g->PanelOsoittimet->OnMouseDown, g->PanelOsoittimet, b, TShiftState(0), 300, 50);
+        };
+    };
+    auto placed = [](TLabel* TFormVort::*m) {
+        return [m](TFormVort* g) {
+            return (g->*m)->FocusControl() == g->Poytap4 && g->LaskuriSiirto->Count() == 1;
+        };
+    };
+    struct Row {
+        const char* what;
+        std::function<void(TFormVort*)> fire;
+        std::function<bool(TFormVort*)> effect;
+    } rows[] = {
+        // Before the first game every slot is shown and empty.
+        {"Image1 deals", [](TFormVort* g) { Raise(g->Image1->OnClick, g->Image1); },
+         [](TFormVort* g) { return g->Pakka->kortteja() == 52 - 15; }},
+        {"ButtonPiilota turns the cards back up",
+         [](TFormVort* g) { Raise(g->ButtonPiilota->OnClick, g->ButtonPiilota); },
+         [](TFormVort* g) { return g->ButtonNayta->Visible() && !g->ButtonPiilota->Visible(); }},
+        {"ButtonNayta turns the cards face up",
+         [](TFormVort* g) { Raise(g->ButtonNayta->OnClick, g->ButtonNayta); },
+         [](TFormVort* g) { return g->Varasto->Puoli() == Kuva && g->ButtonPiilota->Visible(); }},
+        {"ButtonLeft swaps", arrow(&TFormVort::ButtonLeft), swapStarted},
+        {"ButtonRight swaps", arrow(&TFormVort::ButtonRight), swapStarted},
+        {"Ptr1 is dragged", grab(&TFormVort::Ptr1), dragged(&TFormVort::Ptr1)},
+        {"Ptr2 is dragged", grab(&TFormVort::Ptr2), dragged(&TFormVort::Ptr2)},
+        {"a left press on the strip places Ptr1", strip(mbLeft), placed(&TFormVort::Ptr1)},
+        {"a right press on the strip places Ptr2", strip(mbRight), placed(&TFormVort::Ptr2)},
+    };
+    for (auto& r : rows) {
+        auto* g = new TFormVort(Application);
+        g->Show();
+        r.fire(g);
+        EXPECT_TRUE(r.effect(g)) << r.what;
+        test::LoseMouse(g);
+        test::Settle();
+        delete g;
+    }
+}
+
+// The deck takes no mouse: a press on it, or on the picture's margin around it, reaches Image1.
+TEST_F(Layout, APressOnTheDeckOrTheMarginAroundItDeals) {
+    struct Case {
+        const char* where;
+        TPoint at; // in Image1, which reaches 8 beyond the deck to the right, above and below
+    } cases[] = {{"the deck", {40, 50}},
+                 {"the right margin", {77, 50}},
+                 {"the top margin", {40, 3}},
+                 {"the bottom margin", {40, 109}}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        auto* g = new TFormVort(Application);
+        g->Show();
+        TPoint p = test::OnForm(g->Image1, c.at.X, c.at.Y);
+        test::Click(g, p.X, p.Y);
+        EXPECT_EQ(g->Pakka->kortteja(), 52 - 15) << "no deal"; // before the first game every slot is empty
+        test::Settle();
+        delete g;
+    }
 }
 
 TEST_F(Layout, SlotsInCreationOrderSitAtTheirPlacesAndEightFit) {
