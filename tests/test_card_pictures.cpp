@@ -140,14 +140,14 @@ TEST(CardPictures, LookupIsExactAndNamesAreUnique) {
         EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
         EXPECT_EQ(ui::FindResource(entry.name), &entry);
     }
-    EXPECT_EQ(names.size(), 53u * 2 + 6);
+    EXPECT_EQ(names.size(), 53u * 2 + 7);
     for (const char* missing : {"h07", "H7", "H07 ", "H14", "C00", "KTAUSTA@3x", "", "ICON"})
         EXPECT_EQ(ui::FindResource(missing), nullptr) << missing;
 }
 
 TEST(CardPictures, IconsArePngsOfTheirSize) {
     const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    for (unsigned size : {16u, 32u, 48u, 64u, 128u, 256u}) {
+    for (unsigned size : {16u, 24u, 32u, 48u, 64u, 128u, 256u}) {
         const std::string name = "ICON" + std::to_string(size);
         SCOPED_TRACE(name);
         const ui::ResourceEntry* icon = ui::FindResource(name);

@@ -3,9 +3,10 @@
 
 namespace cardgen {
 
-inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
-// A fan of three cards on a transparent ground, drawn natively at the given edge length.
+// Four cards rising from left to right, as a row ends up once sorted, on a transparent ground; drawn
+// natively at the given edge length, pixel by pixel at the smallest sizes.
 QImage RenderIcon(int size);
 
 } // namespace cardgen
