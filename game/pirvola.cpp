@@ -1,11 +1,28 @@
-// Program start: the application object, the two windows, the message loop.
+// Program start: the command line, then the application object, the two windows, the message loop.
 #include "game/AboutVort.h"
+#include "game/CommandLine.h"
 #include "game/vortmain.h"
 
 #include <cstdio>
 #include <exception>
 
-int main() {
+namespace {
+
+// Help and version go to stdout; a failed write there (a closed pipe, a full disk) is an error too.
+int Print(const CommandLine& line) {
+    if (line.action == CommandAction::Fail) {
+        std::fputs(line.text.c_str(), stderr);
+        return line.exitStatus;
+    }
+    if (std::fputs(line.text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) return 1;
+    return line.exitStatus;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine line = ParseCommandLine(argc, argv);
+    if (line.action != CommandAction::Run) return Print(line);
     try {
         ui::TApplication app;
         app.Initialize();

@@ -1,0 +1,100 @@
+#include "game/CommandLine.h"
+
+#include <algorithm>
+#include <vector>
+
+#ifndef VORTTULA_VERSION
+#error "VORTTULA_VERSION comes from the project version in CMake"
+#endif
+
+namespace {
+
+const OptionSpec kProgramOptions[] = {
+    {"--help", "", "print this help and exit",
+     [](CommandLine& line, std::string_view) {
+         line.action = CommandAction::PrintHelp;
+         return std::string();
+     }},
+    {"--version", "", "print the version and exit",
+     [](CommandLine& line, std::string_view) {
+         line.action = CommandAction::PrintVersion;
+         line.text = "vorttula " VORTTULA_VERSION "\n";
+         return std::string();
+     }},
+};
+
+std::string Usage(std::span<const OptionSpec> table) {
+    auto label = [](const OptionSpec& spec) {
+        return spec.value.empty() ? std::string(spec.name)
+                                  : std::string(spec.name) + " " + std::string(spec.value);
+    };
+    std::size_t width = 0;
+    for (const OptionSpec& spec : table)
+        width = std::max(width, label(spec).size());
+    std::string text = "Usage: vorttula [OPTION]...\n"
+                       "A card game for learning to sort by comparison. Without options it opens the game's "
+                       "window.\n\nOptions:\n";
+    for (const OptionSpec& spec : table) {
+        const std::string left = label(spec);
+        text += "  " + left + std::string(width - left.size() + 3, ' ') + std::string(spec.help) + "\n";
+    }
+    text += "\nSee vorttula(6) for how to play.\n";
+    return text;
+}
+
+CommandLine Failed(const std::string& what) {
+    CommandLine line;
+    line.action = CommandAction::Fail;
+    line.text = "vorttula: " + what + "; try 'vorttula --help'\n";
+    line.exitStatus = 2;
+    return line;
+}
+
+std::string Quoted(std::string_view word) {
+    return "'" + std::string(word) + "'";
+}
+
+} // namespace
+
+std::span<const OptionSpec> ProgramOptions() {
+    return kProgramOptions;
+}
+
+CommandLine ParseCommandLine(std::span<const std::string_view> args, std::span<const OptionSpec> table) {
+    CommandLine line;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view word = args[i];
+        if (optionsEnded || !word.starts_with('-') || word == "-")
+            return Failed("unexpected argument " + Quoted(word));
+        if (word == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::size_t equals = word.find('=');
+        const std::string_view name = word.substr(0, equals);
+        const auto spec =
+            std::find_if(table.begin(), table.end(), [name](const OptionSpec& s) { return s.name == name; });
+        if (spec == table.end()) return Failed("unknown option " + Quoted(name));
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            if (spec->value.empty()) return Failed("option " + Quoted(name) + " takes no value");
+            value = word.substr(equals + 1);
+        } else if (!spec->value.empty()) {
+            if (i + 1 == args.size())
+                return Failed("option " + Quoted(name) + " needs a value (" + std::string(spec->value) + ")");
+            value = args[++i];
+        }
+        if (std::string error = spec->apply(line, value); !error.empty()) return Failed(error);
+        if (line.action == CommandAction::PrintHelp) line.text = Usage(table);
+        if (line.action != CommandAction::Run) return line;
+    }
+    return line;
+}
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    return ParseCommandLine(args);
+}

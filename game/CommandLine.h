@@ -1,0 +1,36 @@
+#pragma once
+// The program's command line, read before any window exists so that --help works without a display.
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// What the command line asks of a run that starts the game. Nothing yet.
+struct Options {};
+
+enum class CommandAction { Run, PrintHelp, PrintVersion, Fail };
+
+struct CommandLine {
+    CommandAction action = CommandAction::Run;
+    Options options;
+    // The help or the version for stdout, or the one-line error for stderr; ends with a newline.
+    std::string text;
+    int exitStatus = 0;
+};
+
+// One row of the option table. An option with a `value` name ("N", "FILE") takes an argument, either as
+// the next word or after '='; one without is a switch.
+struct OptionSpec {
+    std::string_view name;
+    std::string_view value;
+    std::string_view help;
+    // Records the option in the result; returns what is wrong with the value, or an empty string.
+    std::function<std::string(CommandLine&, std::string_view value)> apply;
+};
+
+std::span<const OptionSpec> ProgramOptions();
+
+// `args` leaves out the program name. The first help, version or error ends the reading.
+CommandLine ParseCommandLine(std::span<const std::string_view> args,
+                             std::span<const OptionSpec> table = ProgramOptions());
+CommandLine ParseCommandLine(int argc, const char* const* argv);
