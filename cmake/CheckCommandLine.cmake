@@ -1,0 +1,16 @@
+# cmake -DPROGRAM=... -DVERSION=... -P CheckCommandLine.cmake
+# Runs the program with the options that must answer without opening a window.
+function(expect args status out err)
+  execute_process(COMMAND ${PROGRAM} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr
+                  TIMEOUT 10)
+  if(NOT rc STREQUAL status OR NOT stdout MATCHES "${out}" OR NOT stderr MATCHES "${err}")
+    message(SEND_ERROR "vorttula ${args}: status ${rc}, expected ${status}\n"
+                       "stdout:\n${stdout}\nexpected to match: ${out}\n"
+                       "stderr:\n${stderr}\nexpected to match: ${err}")
+  endif()
+endfunction()
+
+string(REPLACE "." "\\." version "${VERSION}")
+expect(--help 0 "^Usage: vorttula \\[OPTION\\]\\.\\.\\.\n.*  --version  .*\n$" "^$")
+expect(--version 0 "^vorttula ${version}\n$" "^$")
+expect(--bogus 2 "^$" "^vorttula: unknown option '--bogus'; try 'vorttula --help'\n$")
