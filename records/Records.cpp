@@ -5,11 +5,9 @@
 
 #include <sqlite3.h>
 
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -48,38 +46,6 @@ CREATE TABLE events (
 ) WITHOUT ROWID;
 PRAGMA user_version = 1;
 )";
-
-std::uint32_t bigEndian(const unsigned char* p, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i)
-        v = v << 8 | p[i];
-    return v;
-}
-
-// A file that cannot be a whole database: not SQLite's magic, a page size no database has, or fewer bytes
-// than its pages need. Such a file is never handed to SQLite, so not a byte of it is written. An empty file
-// is a database not yet begun. A rollback journal beside the file means a crash in mid-write, which SQLite
-// repairs from the journal, so the size is not held against it then.
-bool damagedHeader(const fs::path& file) {
-    std::error_code ec;
-    auto size = fs::file_size(file, ec);
-    if (ec || size == 0) return false;
-    std::array<unsigned char, 100> h{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    if (size < h.size() || !in.read(reinterpret_cast<char*>(h.data()), h.size())) return true;
-    static constexpr char Magic[] = "SQLite format 3";
-    if (!std::equal(Magic, Magic + sizeof Magic, h.begin())) return true;
-    std::uint32_t pageSize = bigEndian(&h[16], 2);
-    if (pageSize == 1) pageSize = 65536;
-    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1))) return true;
-    if (size % pageSize) return true;
-    auto journal = fs::file_size(fs::path(file) += "-journal", ec);
-    if (!ec && journal > 0) return false;
-    std::uint64_t pages = bigEndian(&h[28], 4);
-    bool pagesValid = pages != 0 && bigEndian(&h[24], 4) == bigEndian(&h[92], 4);
-    return pagesValid && size < pages * pageSize;
-}
 
 // Folders are made private, as the XDG base directories want.
 std::error_code makeFolders(const fs::path& dir) {
@@ -188,7 +154,6 @@ void Records::open() {
     if (!options_.readOnly) {
         if (auto ec = makeFolders(file_.parent_path())) return turnOff(Fault::CannotOpen, ec.message());
     }
-    if (damagedHeader(file_)) return turnOff(Fault::Damaged, {});
 
     db_ = std::make_unique<Database>(file_.string(), options_.readOnly ? Database::Mode::ReadOnly
                                                                        : Database::Mode::ReadWriteCreate);
@@ -198,6 +163,7 @@ void Records::open() {
     std::int64_t version = db_->integer("PRAGMA user_version");
     if (version > SchemaVersion) return turnOff(Fault::Newer, {});
     {
+        // Read every page before writing any: a damaged file must stay exactly as it is.
         Statement check(*db_, "PRAGMA quick_check(1)");
         if (!check.step() || check.text(0) != "ok") return turnOff(Fault::Damaged, {});
     }
