@@ -340,3 +340,195 @@ TEST_F(Game, AMarkPutDownOnTheTableIsTakenBackWithoutUpsettingTheSlotWalk) {
     EXPECT_EQ(f->LaskuriSiirto->Count(), 2);
     ExpectAllCardsPlaced();
 }
+
+// Counters set before a deal must hold until its last card lands, and only then read 0 with the arrows
+// comparing the freshly dealt cards under the marks.
+TEST_F(Game, ADealCompletesOnlyAtItsLastArrival) {
+    struct Case {
+        const char* name;
+        TMenuItem* TFormVort::*item; // none: the deal of start-up
+        int dealt;
+    } cases[] = {{"start-up", nullptr, 8},
+                 {"Cards 12", &TFormVort::Cards121, 12},
+                 {"Cards 15", &TFormVort::Cards151, 15}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.item) {
+            test::Settle();
+            auto slots = Slots();
+            Point(f->Ptr1, slots[1]);
+            Point(f->Ptr2, slots[0]);
+            ASSERT_TRUE(test::ChooseMenu(f, f->*c.item));
+        }
+        f->LaskuriSiirto->SetCount(5);
+        f->LaskuriVaihto->SetCount(3);
+        f->ButtonLeft->SetEnabled(false);
+        f->ButtonRight->SetEnabled(false);
+        for (int t = 0; Application->Queue().HasPending() && t < 20000; t += 5) {
+            test::Advance(5);
+            if (f->LaskuriVaihto->Count() == 0) {
+                ASSERT_EQ(CardsOnTable(), c.dealt) << "completed early, at " << t << " ms";
+            }
+        }
+        EXPECT_EQ(CardsOnTable(), c.dealt);
+        EXPECT_EQ(f->LaskuriSiirto->Count(), 0);
+        EXPECT_EQ(f->LaskuriVaihto->Count(), 0);
+        auto slots = Slots();
+        EXPECT_EQ(f->Ptr1->FocusControl(), c.item ? slots[1] : f->Poytap1);
+        EXPECT_EQ(f->Ptr2->FocusControl(), c.item ? slots[0] : f->Poytap9);
+        ASSERT_TRUE(f->P1() && f->P2());
+        int left = f->P1()->anna_arvo(), right = f->P2()->anna_arvo();
+        ASSERT_NE(left, right) << "pick slots whose cards differ";
+        EXPECT_EQ(f->ButtonLeft->Enabled(), left < right);
+        EXPECT_EQ(f->ButtonRight->Enabled(), left > right);
+    }
+}
+
+// The press deals one card, but every card outside the deck counts towards the deal's completion.
+TEST_F(Game, ADeckPressDuringPlayDoesNotCompleteItsOwnDeal) {
+    test::Settle();
+    auto slots = Slots();
+    Drag(slots[2], 20, 20, f->Roskis, 30, 30);
+    test::Settle();
+    Point(f->Ptr1, slots[3]);
+    ASSERT_EQ(f->LaskuriSiirto->Count(), 1);
+    ClickOn(f->Pakka, 10, 10);
+    test::Settle();
+    EXPECT_EQ(slots[2]->kortteja(), 1);
+    EXPECT_EQ(f->Pakka->kortteja(), 43);
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 1) << "the deal completed";
+    EXPECT_EQ(f->Ptr1->FocusControl(), slots[3]);
+}
+
+// With the count 0 the buttons work out again which slots fit; a slot hidden with its card keeps it.
+TEST_F(Game, HidingOrShowingAfterAResizeShowsTheSlotsThatFit) {
+    test::Settle();
+    struct Case {
+        int width;
+        int shown;
+    } cases[] = {{1200, 15}, {400, 5}, {632, 8}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        f->SetClientSize(c.width, 320);
+        ClickOn(f->ButtonNayta->Visible() ? f->ButtonNayta : f->ButtonPiilota, 20, 20);
+        auto slots = Slots();
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            EXPECT_EQ(slots[i]->Visible(), int(i) < c.shown) << slots[i]->Name();
+            EXPECT_EQ(slots[i]->kortteja(), i < 8 ? 1 : 0) << slots[i]->Name();
+        }
+    }
+    ExpectAllCardsPlaced();
+}
+
+// Only the cards that have landed go back; the rest land in their slots and the deck stays short,
+// so nothing is dealt until a further new game.
+TEST_F(Game, ANewGameWhileADealIsLandingGathersOnlyWhatLanded) {
+    for (int landed : {0, 3}) {
+        SCOPED_TRACE(landed);
+        delete f;
+        Start(12345);
+        test::Advance(100);
+        while (CardsOnTable() < landed)
+            test::Advance(5);
+        const int k = CardsOnTable();
+        ASSERT_TRUE(test::ChooseMenu(f, f->New1));
+        test::Settle();
+        EXPECT_EQ(CardsOnTable(), 8 - k);
+        EXPECT_EQ(f->Pakka->kortteja(), 44 + k);
+        ASSERT_TRUE(test::ChooseMenu(f, f->New1));
+        test::Settle();
+        EXPECT_EQ(f->Pakka->kortteja(), 44);
+        for (auto* s : Slots())
+            EXPECT_EQ(s->kortteja(), s->Visible() ? 1 : 0) << s->Name();
+        ExpectAllCardsPlaced();
+    }
+}
+
+// Refills empty the deck: the last one fills four of the eight slots, and a further press gives nothing.
+TEST_F(Game, AnEmptiedDeckDealsNothing) {
+    test::Settle();
+    for (int round = 0; round < 6; ++round) {
+        for (TPakka* s : Slots())
+            if (s->kortteja() > 0) Drag(s, 20, 20, f->Roskis, 30, 30);
+        test::Settle();
+        ClickOn(f->Pakka, 10, 10);
+        test::Settle();
+    }
+    ASSERT_EQ(f->Pakka->kortteja(), 0);
+    ASSERT_EQ(CardsOnTable(), 4);
+    ClickOn(f->Pakka, 10, 10);
+    test::Settle();
+    EXPECT_EQ(CardsOnTable(), 4);
+    EXPECT_EQ(f->Roskis->kortteja(), 48);
+    ExpectAllCardsPlaced();
+}
+
+TEST_F(Game, EqualValuesInDifferentSuitsEnableNeitherArrow) {
+    test::Settle();
+    auto slots = Slots();
+    auto* mine = dynamic_cast<TPeliKortti*>(slots[0]->kortit()[0]);
+    ASSERT_NE(mine, nullptr);
+    TKortti* twin = nullptr;
+    for (TKortti* k : f->Pakka->kortit())
+        if (k->Arvo() == mine->Arvo() && static_cast<TPeliKortti*>(k)->Maa() != mine->Maa()) twin = k;
+    ASSERT_NE(twin, nullptr);
+    f->Pakka->lisaa_kortti(slots[2]->anna_kortti());
+    slots[2]->lisaa_kortti(f->Pakka->anna(twin));
+    test::Settle();
+    ASSERT_EQ(slots[2]->kortit()[0], twin);
+    Point(f->Ptr1, slots[0]);
+    Point(f->Ptr2, slots[1]);
+    ASSERT_NE(slots[0]->anna_arvo(), slots[1]->anna_arvo());
+    ASSERT_TRUE(f->ButtonLeft->Enabled() || f->ButtonRight->Enabled());
+    Point(f->Ptr2, slots[2]);
+    EXPECT_FALSE(f->ButtonLeft->Enabled());
+    EXPECT_FALSE(f->ButtonRight->Enabled());
+}
+
+TEST_F(Game, ADoubleClickOnTheStripCountsTwice) {
+    test::Settle();
+    auto slots = Slots();
+    struct Case {
+        TMouseButton button;
+        TLabel* mark;
+        TPakka* slot;
+    } cases[] = {{mbLeft, f->Ptr1, slots[4]}, {mbRight, f->Ptr2, slots[5]}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(int(c.button));
+        f->LaskuriSiirto->SetCount(0);
+        // Right of where the mark will stand, so that the second press too falls on the strip.
+        TPoint p = test::OnForm(f->PanelOsoittimet, c.slot->Left() + 60, 50);
+        test::MousePress(f, p.X, p.Y, c.button);
+        test::MouseRelease(f, p.X, p.Y, c.button);
+        test::MouseDouble(f, p.X, p.Y, c.button);
+        test::MouseRelease(f, p.X, p.Y, c.button);
+        EXPECT_EQ(f->LaskuriSiirto->Count(), 2);
+        EXPECT_EQ(c.mark->FocusControl(), c.slot);
+    }
+}
+
+// The swap took the deal's arrival counter off both slots, so a card dropped there later only lands.
+TEST_F(Game, AfterASwapADropOnASwappedSlotNoLongerResetsTheCounters) {
+    test::Settle();
+    auto slots = Slots();
+    std::size_t i = 0;
+    while (slots[i]->anna_arvo() == slots[i + 1]->anna_arvo())
+        ++i;
+    Point(f->Ptr1, slots[i]);
+    Point(f->Ptr2, slots[i + 1]);
+    ClickOn(f->ButtonLeft->Enabled() ? f->ButtonLeft : f->ButtonRight);
+    test::Settle();
+    ASSERT_EQ(f->LaskuriVaihto->Count(), 1);
+    const int placements = f->LaskuriSiirto->Count();
+    ASSERT_GT(placements, 0);
+    for (TPakka* swapped : {slots[i], slots[i + 1]}) {
+        SCOPED_TRACE(swapped->Name());
+        Drag(swapped, 20, 20, f->Roskis, 30, 30);
+        test::Settle();
+        Drag(f->Roskis, 20, 20, swapped, 30, 30);
+        test::Settle();
+        EXPECT_EQ(swapped->kortteja(), 1);
+        EXPECT_EQ(f->LaskuriSiirto->Count(), placements);
+        EXPECT_EQ(f->LaskuriVaihto->Count(), 1);
+    }
+}
