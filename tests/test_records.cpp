@@ -321,6 +321,13 @@ TEST(Records, FailedStoreTurnsRecordsOffAndKeepsEarlierOnes) {
              return other;
          },
          Fault::Locked},
+        {"another game keeps reading as this one commits", noWait(),
+         [](const fs::path& file) {
+             auto other = std::make_shared<Database>(file.string(), Database::Mode::ReadWriteCreate);
+             other->exec("BEGIN; SELECT count(*) FROM attempts");
+             return other;
+         },
+         Fault::Locked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -361,21 +368,23 @@ TEST(Records, InterruptedWriteLosesOnlyTheAttemptInPlay) {
     TempDir dir;
     fs::path live = dir.path() / "live" / "games.sqlite";
     std::vector<Attempt> earlier = seed(live);
-    std::string before = bytesOf(live);
     fs::path crashed = dir.path() / "crashed" / "games.sqlite";
+    fs::path bare = dir.path() / "bare" / "games.sqlite";
     {
         Database writer(live.string(), Database::Mode::ReadWriteCreate);
         // A small cache makes SQLite write pages into the file before the commit.
-        writer.exec("PRAGMA cache_size = 1; BEGIN");
+        writer.exec("PRAGMA cache_size = 1; BEGIN; DELETE FROM events; UPDATE attempts SET cards = 99");
         writer.exec(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
             "INSERT INTO attempts SELECT NULL, i, i, 5, hex(randomblob(100)), 1, 0, 0, 0, 0, 0 FROM n");
         // The files as a crash at this moment would leave them.
-        fs::create_directories(crashed.parent_path());
-        fs::copy_file(live, crashed);
+        for (const fs::path& p : {crashed, bare}) {
+            fs::create_directories(p.parent_path());
+            fs::copy_file(live, p);
+        }
         fs::copy_file(fs::path(live) += "-journal", fs::path(crashed) += "-journal");
     }
-    ASSERT_TRUE(bytesOf(crashed) != before) << "the write should have reached the file";
+    ASSERT_NE(readBack(bare), earlier) << "without its journal the file should hold the half-done write";
     Records r(crashed);
     EXPECT_TRUE(r.enabled()) << r.whyOff();
     EXPECT_EQ(r.attempts(), earlier);
