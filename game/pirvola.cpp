@@ -1,4 +1,5 @@
 // Program start: the command line, then the application object, the two windows, the message loop.
+#include "coach/LearnMenu.h"
 #include "game/AboutVort.h"
 #include "game/CommandLine.h"
 #include "game/vortmain.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         app.MainFormOnTaskBar = true;
         app.CreateForm(FormVort);
         app.CreateForm(AboutBox);
+        coach::Attach(*FormVort);
         app.Run();
         return 0;
     } catch (const std::exception& e) {

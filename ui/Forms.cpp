@@ -168,7 +168,10 @@ void TForm::InvalidateClient(const TRect& r) {
     if (Visible()) FBackend->Invalidate(r);
 }
 
-void TForm::VisibleChanged() { FBackend->SetShown(Visible()); }
+void TForm::VisibleChanged() {
+    FBackend->SetShown(Visible());
+    if (!Destroying()) Raise(Visible() ? OnShow : OnHide, this);
+}
 
 void TForm::CaptionChanged() { FBackend->SetCaption(Caption()); }
 

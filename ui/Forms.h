@@ -37,6 +37,8 @@ public:
 
     bool Scaled = false;
     TNotifyEvent OnCreate;
+    // The window was shown or hidden (closed); a menu item that shows it can follow.
+    TNotifyEvent OnShow, OnHide;
 
     // Runs OnCreate once the layout is built.
     void DoCreate();

@@ -25,6 +25,11 @@ void TCanvas::FillRect(const TRect& r) {
     if (FPainter && Brush.Style == bsSolid) FPainter->FillRect(r, Brush.Color);
 }
 
+void TCanvas::LineTo(int x, int y) {
+    if (FPainter && Pen.Style == psSolid) FPainter->Line(FPenPos.X, FPenPos.Y, x, y, Pen.Color);
+    FPenPos = {x, y};
+}
+
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (!FPainter) return;
     if (Brush.Style == bsSolid) {

@@ -51,6 +51,9 @@ public:
     void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
     void Ellipse(int x1, int y1, int x2, int y2);
     void FillRect(const TRect& r);
+    // A one-pixel line in the pen's colour from the pen position to (x, y), which becomes the position.
+    void MoveTo(int x, int y) { FPenPos = {x, y}; }
+    void LineTo(int x, int y);
     void TextOut(int x, int y, const std::string& text);
     TSize TextExtent(const std::string& text) const;
     int TextWidth(const std::string& text) const { return TextExtent(text).cx; }
@@ -59,6 +62,9 @@ public:
 
     // Attached by the layer for the length of one paint; drawing without it does nothing.
     Painter* FPainter = nullptr;
+
+private:
+    TPoint FPenPos;
 };
 
 // A picture in memory: pixels kept as 0xFFRRGGBB, the file's colour table kept beside them.

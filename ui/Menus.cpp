@@ -31,11 +31,14 @@ void TMenuItem::SetEnabled(bool e) {
     Changed();
 }
 
-void TMenuItem::Add(TMenuItem* item) {
+void TMenuItem::Add(TMenuItem* item) { Insert(Count(), item); }
+
+void TMenuItem::Insert(int index, TMenuItem* item) {
     if (item->FParentItem) std::erase(item->FParentItem->FItems, item);
     item->FParentItem = this;
     item->SetForm(FForm);
-    FItems.push_back(item);
+    index = std::clamp(index, 0, Count());
+    FItems.insert(FItems.begin() + index, item);
     Changed();
 }
 

@@ -22,6 +22,8 @@ public:
     void SetEnabled(bool e);
 
     void Add(TMenuItem* item);
+    // Puts the item before the one at index; an index out of range is clamped.
+    void Insert(int index, TMenuItem* item);
     int Count() const { return int(FItems.size()); }
     TMenuItem* Items(int i) const { return FItems.at(std::size_t(i)); }
     TMenuItem* ParentItem() const { return FParentItem; }

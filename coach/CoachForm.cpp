@@ -1,0 +1,114 @@
+#include "coach/CoachForm.h"
+
+#include "coach/CoachTexts.h"
+#include "coach/OrderPicture.h"
+#include "ui/Layout.h"
+#include "ui/Translate.h"
+
+using namespace ui;
+
+namespace coach {
+
+namespace {
+constexpr int Margin = 8, Inner = 364, Line = 17, RecentLines = int(Knowledge::RecentKept), CheckLines = 4;
+
+void Set(TLabel* l, const std::string& text) {
+    if (l->Caption() != text) l->SetCaption(text);
+}
+
+std::string CardName(int value) {
+    static const char* names[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    return value >= 1 && value <= 13 ? names[value] : "";
+}
+} // namespace
+
+TCoachForm::TCoachForm(TComponent* AOwner, const Knowledge& knowledge)
+    : TForm(AOwner), FKnowledge(knowledge) {
+    SetName("CoachForm");
+    SetCaption(ui::Translate("Coach", "Coach"));
+    TFont f;
+    f.Height = 13;
+    SetFont(f);
+
+    int y = Margin;
+    auto label = [&](const char* name, int gap = 0) {
+        y += gap;
+        auto* l = MakeControl<TLabel>(this, this, name, Margin, y, Inner, Line);
+        y += Line;
+        return l;
+    };
+    LabelCards = label("LabelCards");
+    LabelComparisons = label("LabelComparisons");
+    LabelMoves = label("LabelMoves");
+    LabelBits = label("LabelBits", 6);
+    Gauge = MakeControl<TPaintBox>(this, this, "Gauge", Margin, y, Inner, 64);
+    Gauge->OnPaint = [this](TObject* s) { GaugePaint(s); };
+    y += 64 + 4;
+    LabelOrders = label("LabelOrders");
+    Picture = MakeControl<TPaintBox>(this, this, "Picture", Margin, y + 2, Inner, 170);
+    Picture->OnPaint = [this](TObject* s) { PicturePaint(s); };
+    y += 170 + 6;
+    LabelProof = label("LabelProof");
+    TFont bold = f;
+    bold.Style = fsBold;
+    LabelProof->SetFont(bold);
+    LabelRecentTitle = label("LabelRecentTitle", 6);
+    for (int i = 0; i < RecentLines; ++i)
+        LabelRecent.push_back(label(("LabelRecent" + std::to_string(i + 1)).c_str()));
+    LabelCheckTitle = label("LabelCheckTitle", 6);
+    LabelCheckTitle->SetFont(bold);
+    for (int i = 0; i < CheckLines; ++i)
+        LabelCheck.push_back(label(("LabelCheck" + std::to_string(i + 1)).c_str()));
+    SetClientSize(Inner + 2 * Margin, y + Margin);
+    Refresh();
+}
+
+void TCoachForm::Refresh() {
+    const CoachTexts t = TextsOf(FKnowledge);
+    Set(LabelCards, t.cards);
+    Set(LabelComparisons, t.comparisons);
+    Set(LabelMoves, t.moves);
+    Set(LabelBits, t.bits);
+    Set(LabelOrders, t.orders);
+    Set(LabelProof, t.proof);
+    Set(LabelRecentTitle, t.recentTitle);
+    for (std::size_t i = 0; i < LabelRecent.size(); ++i)
+        Set(LabelRecent[i], i < t.recent.size() ? t.recent[i] : "");
+    Set(LabelCheckTitle, t.checkTitle);
+    for (std::size_t i = 0; i < LabelCheck.size(); ++i)
+        Set(LabelCheck[i], i < t.check.size() ? t.check[i] : "");
+    if (GaugeFigures g = GaugeOf(FKnowledge); g != FGauge) {
+        FGauge = g;
+        Gauge->Invalidate();
+    }
+    Picture->Invalidate();
+}
+
+std::vector<std::string> TCoachForm::Texts() const {
+    std::vector<std::string> all;
+    for (int i = 0; i < ControlCount(); ++i)
+        if (auto* l = dynamic_cast<TLabel*>(Controls(i))) all.push_back(l->Caption());
+    return all;
+}
+
+void TCoachForm::GaugePaint(TObject*) {
+    PaintGauge(Gauge->Canvas(), Gauge->Width(), Gauge->Height(), FGauge);
+}
+
+void TCoachForm::PicturePaint(TObject*) {
+    const OrderLayout layout = FKnowledge.Dealing() ? OrderLayout{}
+                                                    : LayOutOrder(FKnowledge.Facts(), FKnowledge.RowIds(),
+                                                                  Picture->Width(), Picture->Height());
+    OrderLook look;
+    if (auto values = FKnowledge.ShownValues())
+        for (int v : *values)
+            look.labels.push_back(CardName(v));
+    if (!FKnowledge.Recent().empty()) {
+        look.markedA = FKnowledge.SlotOf(FKnowledge.Recent().front().left);
+        look.markedB = FKnowledge.SlotOf(FKnowledge.Recent().front().right);
+    }
+    look.proven = FKnowledge.ProvenInOrder();
+    PaintOrder(Picture->Canvas(), Picture->Width(), Picture->Height(), layout, look);
+}
+
+} // namespace coach

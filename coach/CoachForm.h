@@ -1,0 +1,38 @@
+#pragma once
+// The coach window: what the player has learned about the row in play, beside the game.
+#include "coach/Gauge.h"
+#include "coach/Knowledge.h"
+#include "ui/Forms.h"
+#include "ui/Label.h"
+#include "ui/PaintBox.h"
+
+#include <string>
+#include <vector>
+
+namespace coach {
+
+class TCoachForm : public ui::TForm {
+  public:
+    TCoachForm(ui::TComponent* AOwner, const Knowledge& knowledge);
+
+    ui::TLabel *LabelCards, *LabelComparisons, *LabelMoves, *LabelBits, *LabelOrders, *LabelProof;
+    ui::TPaintBox *Gauge, *Picture;
+    ui::TLabel* LabelRecentTitle;
+    std::vector<ui::TLabel*> LabelRecent;
+    ui::TLabel* LabelCheckTitle;
+    std::vector<ui::TLabel*> LabelCheck;
+
+    // Reads the knowledge again; the window repaints what changed with the next frame.
+    void Refresh();
+    // Every caption, top to bottom, empty ones included.
+    std::vector<std::string> Texts() const;
+
+    void GaugePaint(ui::TObject* Sender);
+    void PicturePaint(ui::TObject* Sender);
+
+  private:
+    const Knowledge& FKnowledge;
+    GaugeFigures FGauge;
+};
+
+} // namespace coach

@@ -1,0 +1,115 @@
+#include "coach/HowToPlay.h"
+
+#include "ui/Layout.h"
+#include "ui/Translate.h"
+
+using namespace ui;
+
+namespace coach {
+
+namespace {
+constexpr int Margin = 8, Inner = 400;
+constexpr TColor Table = RGBColor(0, 159, 0), Slot = RGBColor(0, 128, 0), Back = RGBColor(40, 40, 140),
+                 Lit = clBlack, Unlit = RGBColor(150, 150, 150);
+
+TFont Symbol(int height, TColor color) {
+    TFont f;
+    f.Name = "Wingdings";
+    f.Height = height;
+    f.Color = color;
+    return f;
+}
+} // namespace
+
+THowToPlay::THowToPlay(TComponent* AOwner) : TForm(AOwner) {
+    SetName("HowToPlay");
+    SetCaption(ui::Translate("HowToPlay", "How to play"));
+    TFont f;
+    f.Height = 13;
+    SetFont(f);
+
+    Picture = MakeControl<TPaintBox>(this, this, "Picture", Margin, Margin, Inner, 118);
+    Picture->OnPaint = [this](TObject* s) { PicturePaint(s); };
+    const std::string texts[] = {
+        ui::Translate(
+            "HowToPlay",
+            "The cards lie face down in a row. Put them in order, the smallest on the left, with as few "
+            "comparisons and swaps as you can."),
+        ui::Translate(
+            "HowToPlay",
+            "Two hands point at two cards: press the strip under a card with the left mouse button for "
+            "the red hand, with the right button for the yellow one, or drag a hand. Each placement "
+            "compares the two cards."),
+        ui::Translate(
+            "HowToPlay",
+            "The arrow on the side of the smaller card lights up; for two equal cards neither does. Press "
+            "the lit arrow to swap the two cards through the slot \"Vaihto\"."),
+        ui::Translate(
+            "HowToPlay",
+            "\"Osoituksia\" counts the placements and \"Vaihtoja\" the swaps; File, Reset sets both to 0. "
+            "\"Näytä\" turns the cards face up to check the row, \"Piilota\" face down again."),
+        ui::Translate(
+            "HowToPlay",
+            "File, New gathers the cards into the deck and deals again; Options chooses how many. Cards "
+            "can also be dragged by hand, to \"Roskis\" for one; pressing the deck fills empty slots."),
+        ui::Translate(
+            "HowToPlay",
+            "Learn, Coach shows what the comparisons have taught: how many bits of the order are known, "
+            "which comparison was wasted, and the known order as a picture, larger cards higher."),
+    };
+    int y = Margin + Picture->Height() + 8;
+    int i = 0;
+    for (const std::string& text : texts) {
+        auto* l = MakeControl<TLabel>(this, this, ("Paragraph" + std::to_string(++i)).c_str(), Margin, y,
+                                      Inner, 17);
+        l->SetWordWrap(true);
+        l->SetCaption(text);
+        Paragraphs.push_back(l);
+        y += l->Height() + 8;
+    }
+    SetClientSize(Inner + 2 * Margin, y);
+}
+
+void THowToPlay::PicturePaint(TObject*) {
+    TCanvas& c = Picture->Canvas();
+    c.Pen.Style = psClear;
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = Table;
+    c.FillRect(Rect(0, 0, 260, 118));
+    // Five cards face down; the hands point at the second and the fourth.
+    for (int k = 0; k < 5; ++k) {
+        const int x = 8 + k * 50;
+        c.Brush.Color = clWhite;
+        c.FillRect(Bounds(x, 6, 44, 58));
+        c.Brush.Color = Back;
+        c.FillRect(Bounds(x + 3, 9, 38, 52));
+    }
+    c.Brush.Style = bsClear;
+    c.Font = Symbol(44, clRed);
+    c.TextOut(8 + 50 + 11, 68, "G");
+    c.Font = Symbol(44, clYellow);
+    c.TextOut(8 + 150 + 11, 68, "G");
+
+    // The swap slot, then the arrows: the left one lit, so the left-hand card is the smaller.
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = Slot;
+    c.FillRect(Bounds(272, 6, 56, 64));
+    c.Brush.Style = bsClear;
+    c.Font = Font();
+    c.Font.Height = 11;
+    c.Font.Color = clBlack;
+    c.TextOut(300 - c.TextWidth("Vaihto") / 2, 32, "Vaihto");
+    for (int k = 0; k < 2; ++k) {
+        const int x = 272 + k * 64;
+        c.Pen.Style = psSolid;
+        c.Pen.Color = RGBColor(120, 120, 120);
+        c.Brush.Style = bsSolid;
+        c.Brush.Color = RGBColor(240, 240, 240);
+        c.Rectangle(Bounds(x, 78, 56, 36));
+        c.Brush.Style = bsClear;
+        c.Font = Symbol(30, k == 0 ? Lit : Unlit);
+        c.TextOut(x + 15, 81, k == 0 ? "\u00EF" : "\u00F0");
+    }
+}
+
+} // namespace coach

@@ -1,0 +1,115 @@
+#pragma once
+// What the player has learned about the row in play, kept from the main window's reports: the facts by card
+// (a card keeps them wherever it moves), the counts beside the game's own, and, once the cards are face up,
+// the attempt checked against their values.
+#include "game/PlayEvents.h"
+#include "learn/Facts.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace coach {
+
+// One comparison as the coach lists it.
+struct Comparison {
+    const TKortti *left = nullptr, *right = nullptr;
+    int leftSlot = -1, rightSlot = -1; // where the two cards lay, 0 the leftmost slot
+    play::Answer answer = play::Answer::Equal;
+    double bits = 0.0;
+    bool wasted = false; // the facts already gave the answer
+};
+
+// The attempt measured against the values; only while the cards are face up.
+struct Check {
+    bool inOrder = false;
+    int pairsOutOfOrder = 0;
+    int fewestSwaps = 0; // for the row as it lay when the counts began
+    int handMoves = 0;   // cards moved by hand since then: the swaps alone did not sort the row
+};
+
+class Knowledge : public play::Listener {
+  public:
+    // Reads a card's value, asked only while the cards are face up.
+    using ValueOf = std::function<int(const TKortti*)>;
+    // The table's shown slots now, read again when the cards are shown or hidden, since that may show
+    // more slots or fewer; may be empty.
+    using ShownRow = std::function<std::vector<TKortti*>()>;
+    explicit Knowledge(ValueOf valueOf, ShownRow shownRow = nullptr);
+
+    void NewGame() override;
+    void DealCompleted(const std::vector<TKortti*>& row) override;
+    void Placed(play::Mark mark, int slot) override;
+    void Compared(TKortti* left, TKortti* right, play::Answer answer) override;
+    void CardMoved(TKortti* card, play::Place from, play::Place to, play::Move why) override;
+    void Swapped(int slotA, int slotB) override;
+    void CardsShown(bool shown) override;
+    void CountersReset() override;
+
+    // Raised after every report that changed something.
+    std::function<void()> OnChange;
+
+    // The row in play by slot, left to right; nullptr where a slot is empty. Empty while a deal lands.
+    const std::vector<TKortti*>& Row() const { return FRow; }
+    // The row as the engine knows it: each card by an id of its own, learn::NoCard for an empty slot.
+    std::vector<int> RowIds() const;
+    bool Dealing() const { return FDealing; }
+    bool Shown() const { return FShown; }
+
+    int Cards() const;
+    int Placements() const { return FPlacements; }
+    int Comparisons() const { return FComparisons; }
+    int Wasted() const { return FWasted; }
+    int Swaps() const { return FSwaps; }
+    // Answers that contradicted the facts: none, unless a card was taken for another.
+    int Contradictions() const { return FContradictions; }
+
+    double BitsLearned() const { return Figures().bitsLearned; }
+    double BitsInAll() const; // log2 n!
+    int CeilLog2Factorial() const;
+    int FewestComparisons() const;
+    std::uint64_t OrdersLeft() const { return Figures().ordersLeft; }
+    bool ProvenInOrder() const { return Figures().provenInOrder; }
+
+    // The latest comparisons, newest first.
+    const std::deque<Comparison>& Recent() const { return FRecent; }
+    static constexpr std::size_t RecentKept = 5;
+
+    // Set only while the cards are face up and the row is dealt; every value the coach shows comes
+    // through these two.
+    std::optional<Check> Checked() const;
+    // The row's values by slot, 0 for an empty slot.
+    std::optional<std::vector<int>> ShownValues() const;
+
+    // A card's slot in the row now, or -1.
+    int SlotOf(const TKortti* card) const;
+
+    const learn::Facts& Facts() const { return FFacts; }
+
+  private:
+    int IdOf(const TKortti* card) const;
+    void Changed();
+
+    struct Derived {
+        double bitsLearned = 0.0;
+        std::uint64_t ordersLeft = 1;
+        bool provenInOrder = true;
+    };
+    const Derived& Figures() const;
+
+    ValueOf FValueOf;
+    ShownRow FShownRow;
+    learn::Facts FFacts;
+    mutable std::unordered_map<const TKortti*, int> FIds; // identity, never a value
+    std::vector<TKortti*> FRow;
+    std::vector<TKortti*> FStartRow; // the row when the counts began
+    std::deque<Comparison> FRecent;
+    bool FDealing = false, FShown = false;
+    int FPlacements = 0, FComparisons = 0, FWasted = 0, FSwaps = 0, FHandMoves = 0, FContradictions = 0;
+    mutable std::optional<Derived> FDerived;
+};
+
+} // namespace coach

@@ -1,0 +1,142 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi_FI">
+<context>
+    <name>Coach</name>
+    <message>
+        <source>Coach</source>
+        <translation>Valmentaja</translation>
+    </message>
+    <message>
+        <source>0 bits: already known</source>
+        <translation>0 bittiä: tiedettiin jo</translation>
+    </message>
+    <message>
+        <source>%1 bits</source>
+        <translation>%1 bittiä</translation>
+    </message>
+    <message>
+        <source>Dealing the cards…</source>
+        <translation>Kortteja jaetaan…</translation>
+    </message>
+    <message>
+        <source>Cards in the row: %1</source>
+        <translation>Kortteja rivissä: %1</translation>
+    </message>
+    <message>
+        <source>Comparisons: %1, of which wasted: %2</source>
+        <translation>Vertailuja: %1, joista turhia: %2</translation>
+    </message>
+    <message>
+        <source>Placements: %1, swaps: %2</source>
+        <translation>Osoituksia: %1, vaihtoja: %2</translation>
+    </message>
+    <message>
+        <source>Learned %1 of %2 bits (log₂ %3!)</source>
+        <translation>Opittu %1 / %2 bittiä (log₂ %3!)</translation>
+    </message>
+    <message>
+        <source>Orders still possible: %1</source>
+        <translation>Mahdollisia järjestyksiä jäljellä: %1</translation>
+    </message>
+    <message>
+        <source>The row is proven to be in order</source>
+        <translation>Rivi on todistetusti järjestyksessä</translation>
+    </message>
+    <message>
+        <source>Not yet proven to be in order</source>
+        <translation>Järjestystä ei ole vielä todistettu</translation>
+    </message>
+    <message>
+        <source>Last comparisons (slots from the left):</source>
+        <translation>Viimeiset vertailut (paikat vasemmalta):</translation>
+    </message>
+    <message>
+        <source>Check, with the cards face up:</source>
+        <translation>Tarkistus, kortit näkyvissä:</translation>
+    </message>
+    <message>
+        <source>The row is in order.</source>
+        <translation>Rivi on järjestyksessä.</translation>
+    </message>
+    <message>
+        <source>The row is not in order: %1 pairs out of order.</source>
+        <translation>Rivi ei ole järjestyksessä: %1 paria väärin päin.</translation>
+    </message>
+    <message>
+        <source>Comparisons: %1; ⌈log₂ %2!⌉ = %3; fewest that always suffice: %4</source>
+        <translation>Vertailuja: %1; ⌈log₂ %2!⌉ = %3; aina riittävä vähimmäismäärä: %4</translation>
+    </message>
+    <message>
+        <source>Swaps: %1; fewest possible from the starting row: %2</source>
+        <translation>Vaihtoja: %1; alkuriviltä vähintään tarvittavat: %2</translation>
+    </message>
+    <message>
+        <source>Cards moved by hand: %1</source>
+        <translation>Käsin siirrettyjä kortteja: %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>decimal separator</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1 = fewest = %2</source>
+        <translation>%1 = vähimmäismäärä = %2</translation>
+    </message>
+    <message>
+        <source>fewest = %1</source>
+        <translation>vähimmäismäärä = %1</translation>
+    </message>
+    <message>
+        <source>↑ larger</source>
+        <translation>↑ suurempi</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>How to play</source>
+        <translation>Pelin ohje</translation>
+    </message>
+    <message>
+        <source>The cards lie face down in a row. Put them in order, the smallest on the left, with as few comparisons and swaps as you can.</source>
+        <translation>Kortit ovat rivissä kuvapuoli alaspäin. Järjestä ne, pienin vasemmalle, niin vähillä vertailuilla ja vaihdoilla kuin osaat.</translation>
+    </message>
+    <message>
+        <source>Two hands point at two cards: press the strip under a card with the left mouse button for the red hand, with the right button for the yellow one, or drag a hand. Each placement compares the two cards.</source>
+        <translation>Kaksi kättä osoittaa kahta korttia: paina kortin alla olevaa kaistaa hiiren vasemmalla painikkeella punaiselle kädelle, oikealla keltaiselle, tai vedä kättä. Jokainen osoitus vertaa kahta korttia.</translation>
+    </message>
+    <message>
+        <source>The arrow on the side of the smaller card lights up; for two equal cards neither does. Press the lit arrow to swap the two cards through the slot &quot;Vaihto&quot;.</source>
+        <translation>Pienemmän kortin puoleinen nuoli syttyy; kahdelle yhtä suurelle kortille kumpikaan ei syty. Paina syttynyttä nuolta, niin kortit vaihtavat paikkaa &quot;Vaihto&quot;-paikan kautta.</translation>
+    </message>
+    <message>
+        <source>&quot;Osoituksia&quot; counts the placements and &quot;Vaihtoja&quot; the swaps; File, Reset sets both to 0. &quot;Näytä&quot; turns the cards face up to check the row, &quot;Piilota&quot; face down again.</source>
+        <translation>&quot;Osoituksia&quot; laskee osoitukset ja &quot;Vaihtoja&quot; vaihdot; File, Reset nollaa molemmat. &quot;Näytä&quot; kääntää kortit kuvapuoli ylöspäin rivin tarkistamiseksi, &quot;Piilota&quot; takaisin alaspäin.</translation>
+    </message>
+    <message>
+        <source>File, New gathers the cards into the deck and deals again; Options chooses how many. Cards can also be dragged by hand, to &quot;Roskis&quot; for one; pressing the deck fills empty slots.</source>
+        <translation>File, New kerää kortit pakkaan ja jakaa uudestaan; Options valitsee korttien määrän. Kortteja voi myös vetää käsin, vaikkapa &quot;Roskis&quot;-pinoon; pakan painaminen täyttää tyhjät paikat.</translation>
+    </message>
+    <message>
+        <source>Learn, Coach shows what the comparisons have taught: how many bits of the order are known, which comparison was wasted, and the known order as a picture, larger cards higher.</source>
+        <translation>Valmennus, Valmentaja näyttää, mitä vertailut ovat opettaneet: montako bittiä järjestyksestä tiedetään, mikä vertailu oli turha, ja tunnetun järjestyksen kuvana, suuremmat kortit ylempänä.</translation>
+    </message>
+</context>
+<context>
+    <name>Learn</name>
+    <message>
+        <source>&amp;Learn</source>
+        <translation>&amp;Valmennus</translation>
+    </message>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>&amp;Valmentaja</translation>
+    </message>
+    <message>
+        <source>How to &amp;play</source>
+        <translation>&amp;Pelin ohje</translation>
+    </message>
+</context>
+</TS>

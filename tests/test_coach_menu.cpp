@@ -1,0 +1,201 @@
+// The "&Learn" menu on the main window, the coach window it shows, where that window opens, and the
+// translations of the new texts.
+#include "coach/Beside.h"
+#include "coach/Format.h"
+#include "coach/LearnMenu.h"
+#include "coach/Translations.h"
+#include "game/vortmain.h"
+#include "ui/Screen.h"
+#include "ui/SysUtils.h"
+#include "ui/TestSupport.h"
+#include "ui/Translate.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace ui;
+
+namespace {
+std::vector<std::string> Captions(const TMenuItem* parent) {
+    std::vector<std::string> c;
+    for (int i = 0; i < parent->Count(); ++i)
+        c.push_back(parent->Items(i)->Caption());
+    return c;
+}
+} // namespace
+
+TEST(MenuInsert, PutsAnItemBeforeTheOneAtItsIndexClampedAndTakesItFromItsOldParent) {
+    struct Case {
+        int index;
+        std::vector<std::string> want;
+    } cases[] = {
+        {0, {"X", "A", "B", "C"}},  {1, {"A", "X", "B", "C"}},  {3, {"A", "B", "C", "X"}},
+        {99, {"A", "B", "C", "X"}}, {-5, {"X", "A", "B", "C"}},
+    };
+    for (const Case& c : cases) {
+        TComponent owner(nullptr);
+        auto* root = new TMenuItem(&owner);
+        auto* other = new TMenuItem(&owner);
+        for (const char* name : {"A", "B", "C"}) {
+            auto* i = new TMenuItem(&owner);
+            i->SetCaption(name);
+            root->Add(i);
+        }
+        auto* x = new TMenuItem(&owner);
+        x->SetCaption("X");
+        other->Add(x);
+        root->Insert(c.index, x);
+        EXPECT_EQ(Captions(root), c.want) << "at " << c.index;
+        EXPECT_EQ(other->Count(), 0);
+        EXPECT_EQ(x->ParentItem(), root);
+    }
+}
+
+namespace {
+struct LearnMenuOnForm : ::testing::Test {
+    TFormVort* f = nullptr;
+    coach::TLearnMenu* menu = nullptr;
+    void SetUp() override {
+        FixRandomize(7);
+        f = new TFormVort(Application);
+        menu = coach::Attach(*f, "en");
+        f->Show();
+        f->DoCreate();
+        test::Settle();
+    }
+    void TearDown() override {
+        delete f;
+        FixRandomize(0);
+    }
+};
+} // namespace
+
+TEST_F(LearnMenuOnForm, SitsBetweenOptionsAndHelpAndItsCheckFollowsTheCoachWindow) {
+    TMenuItem* bar = f->MainMenu1->Items();
+    ASSERT_EQ(Captions(bar), (std::vector<std::string>{"&File", "&Options", "&Learn", "&Help"}));
+    EXPECT_EQ(bar->Items(0), f->File1);
+    EXPECT_EQ(bar->Items(1), f->Options1);
+    EXPECT_EQ(bar->Items(3), f->Help1);
+    EXPECT_EQ(Captions(menu->Learn1), (std::vector<std::string>{"&Coach", "How to &play"}));
+
+    EXPECT_FALSE(menu->CoachForm->Visible());
+    EXPECT_FALSE(menu->Coach1->Checked());
+    ASSERT_TRUE(test::ChooseMenu(f, menu->Coach1));
+    EXPECT_TRUE(menu->CoachForm->Visible());
+    EXPECT_TRUE(menu->Coach1->Checked());
+    EXPECT_FALSE(menu->CoachForm->Modal());
+    // Its close box closes it as Close does.
+    menu->CoachForm->Close();
+    EXPECT_FALSE(menu->CoachForm->Visible());
+    EXPECT_FALSE(menu->Coach1->Checked());
+    ASSERT_TRUE(test::ChooseMenu(f, menu->Coach1));
+    ASSERT_TRUE(test::ChooseMenu(f, menu->Coach1));
+    EXPECT_FALSE(menu->CoachForm->Visible());
+    EXPECT_FALSE(menu->Coach1->Checked());
+
+    ASSERT_TRUE(test::ChooseMenu(f, menu->HowToPlay1));
+    EXPECT_TRUE(menu->HowToPlay->Visible());
+    // The main window goes on as before: its own commands still work with the coach attached.
+    ASSERT_TRUE(test::ChooseMenu(f, f->Cards51));
+    test::Settle();
+    EXPECT_EQ(f->NakyvatPaikat().size(), 5u);
+    EXPECT_EQ(menu->Learned().Cards(), 5);
+}
+
+TEST_F(LearnMenuOnForm, TheCoachOpensBesideTheMainWindowWithoutCoveringIt) {
+    // A narrow main window at the left leaves room on the right of the offscreen platform's screen.
+    f->SetBounds(0, 10, 300, 200);
+    test::Flush();
+    ASSERT_TRUE(test::ChooseMenu(f, menu->Coach1));
+    test::Flush();
+    const TRect area = WorkArea(*f), main = WindowBounds(*f), coach = WindowBounds(*menu->CoachForm);
+    ASSERT_GE(area.Right - main.Right, coach.Width());
+    EXPECT_EQ(coach.Left, main.Right);
+    EXPECT_EQ(coach.Top, main.Top);
+    EXPECT_TRUE(Intersect(coach, main).IsEmpty());
+    EXPECT_EQ(Intersect(coach, area), coach);
+}
+
+TEST(BesidePlace, RightOfTheMainWindowWhenThereIsRoomThenLeftBelowAboveAndNeverOffTheScreen) {
+    const TRect main = Bounds(253, 256, 640, 360);
+    struct Case {
+        TRect area;
+        TSize size;
+        TPoint want;
+        const char* what;
+    } cases[] = {
+        {Rect(0, 0, 1280, 1024), {380, 600}, {893, 256}, "right"},
+        {Rect(0, 0, 1280, 1024), {387, 600}, {893, 256}, "right, touching the edge"},
+        {Rect(0, 0, 1280, 1024), {388, 400}, {253, 616}, "too wide for either side: below"},
+        {Rect(0, 0, 1280, 1024),
+         {388, 600},
+         {892, 256},
+         "no side has room: the nearest, moved onto the screen"},
+        {Rect(0, 0, 1280, 1024), {200, 900}, {893, 124}, "right, moved up onto the screen"},
+        {Rect(-300, 0, 1100, 1024), {380, 600}, {-127, 256}, "left"},
+        {Rect(0, 0, 1000, 700), {700, 250}, {253, 6}, "above"},
+        {Rect(0, 0, 900, 700), {500, 500}, {253, 0}, "no side has room: above lacks least"},
+        {Rect(0, 0, 800, 600), {900, 700}, {0, 0}, "larger than the screen: its corner"},
+    };
+    for (const Case& c : cases) {
+        TPoint at = coach::BesidePlace(main, c.size, c.area);
+        EXPECT_EQ(at, c.want) << c.what << ": got " << at.X << "," << at.Y;
+    }
+}
+
+namespace {
+std::string ReadSource(const std::string& path) {
+    std::ifstream in(std::string(VORTTULA_TEST_DATA) + "/../../" + path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+std::vector<std::string> Placeholders(const std::string& text) {
+    std::vector<std::string> found;
+    static const std::regex mark("%[1-9]");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), mark); it != std::sregex_iterator(); ++it)
+        found.push_back(it->str());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+} // namespace
+
+TEST(CoachTranslations, EveryTextHasAFinnishTranslationWithTheSameNumbers) {
+    const std::string ts = ReadSource("coach/translations/vorttula_fi.ts");
+    ASSERT_FALSE(ts.empty());
+    static const std::regex message(
+        R"(<source>([^<]*)</source>\s*(<comment>[^<]*</comment>\s*)?<translation([^>]*)>([^<]*)</translation>)");
+    int n = 0;
+    for (auto it = std::sregex_iterator(ts.begin(), ts.end(), message); it != std::sregex_iterator();
+         ++it, ++n) {
+        const std::string source = (*it)[1], attributes = (*it)[3], translation = (*it)[4];
+        EXPECT_EQ(attributes.find("unfinished"), std::string::npos) << source;
+        EXPECT_FALSE(translation.empty()) << source;
+        EXPECT_EQ(Placeholders(translation), Placeholders(source)) << source;
+    }
+    EXPECT_GT(n, 20);
+}
+
+TEST(CoachTranslations, TheDesktopsLanguageChoosesThemAndEnglishIsTheSource) {
+    struct Case {
+        const char* language;
+        bool loaded;
+        const char* learn;
+        const char* decimal;
+    } cases[] = {
+        {"fi", true, "&Valmennus", "1,50"},
+        {"fi_FI", true, "&Valmennus", "1,50"},
+        {"en_GB", false, "&Learn", "1.50"},
+        {"de", false, "&Learn", "1.50"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LoadTranslations(coach::Translations(), c.language), c.loaded) << c.language;
+        EXPECT_EQ(Translate("Learn", "&Learn"), c.learn) << c.language;
+        EXPECT_EQ(coach::Decimal(1.5, 2), c.decimal) << c.language;
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Texts of the learning windows in the desktop's language. The game's own captions are never translated.
+// Qt's lupdate finds the calls when told `-tr-function-alias translate+=Translate`.
+#include <cstddef>
+#include <span>
+#include <string>
+
+namespace ui {
+
+// The text in the language loaded last; the English source text when there is no translation for it.
+// `disambiguation` tells apart two uses of one source text (and tells the translator what it is).
+std::string Translate(const char* context, const char* text, const char* disambiguation = nullptr);
+
+// A compiled translation (lrelease's .qm) carried in the program; its bytes must outlive their use.
+struct Translation {
+    const char* language; // "fi"
+    const unsigned char* data;
+    std::size_t size;
+};
+
+// Installs the one for the desktop's language (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), or for `language`
+// when one is given, in place of any installed before. False when none fits: the source texts stand.
+bool LoadTranslations(std::span<const Translation> available, const std::string& language = "");
+
+} // namespace ui
