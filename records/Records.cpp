@@ -162,11 +162,6 @@ void Records::open() {
         db_->exec(("PRAGMA max_page_count = " + std::to_string(options_.maxPages)).c_str());
     std::int64_t version = db_->integer("PRAGMA user_version");
     if (version > SchemaVersion) return turnOff(Fault::Newer, {});
-    {
-        // Read every page before writing any: a damaged file must stay exactly as it is.
-        Statement check(*db_, "PRAGMA quick_check(1)");
-        if (!check.step() || check.text(0) != "ok") return turnOff(Fault::Damaged, {});
-    }
     if (version == 0) {
         if (db_->integer("SELECT count(*) FROM sqlite_master") > 0) return turnOff(Fault::Foreign, {});
         if (db_->readOnly()) return turnOff(Fault::ReadOnly, {});
@@ -174,6 +169,13 @@ void Records::open() {
         // Another game may have begun the file since the look above.
         if (db_->integer("PRAGMA user_version") == 0) db_->exec(Schema);
         t.commit();
+    } else {
+        // A damaged file must stay as it is, so it is found before anything is written. SQLite itself finds
+        // a cut file or a foreign header and checks every page it reads, and a store reads each page it
+        // changes. The older pages of attempts it does not read are checked here; the events pages, most of
+        // the file, are not, as that would make a long history a noticeable wait at start.
+        Statement check(*db_, "PRAGMA quick_check(attempts)");
+        if (!check.step() || check.text(0) != "ok") return turnOff(Fault::Damaged, {});
     }
     ready_ = true;
     if (db_->readOnly()) turnOff(Fault::ReadOnly, {});

@@ -261,12 +261,18 @@ TEST(Records, DamagedFileIsLeftByteForByte) {
         for (int i = 0; i < 20; ++i)
             ASSERT_TRUE(r.store(longAttempt()));
     }
+    // Enough later attempts that the first ones lie on a page a store no longer reads.
+    Database(good.string(), Database::Mode::ReadWriteCreate)
+        .exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+              "INSERT INTO attempts SELECT NULL, i, i, 5, '1,2,3,4,5', 1, 0, 0, 0, 0, 0 FROM n");
     const std::string whole = bytesOf(good);
     const std::size_t page = 4096;
     ASSERT_GT(whole.size(), 20 * page);
     std::string garbage(3 * page, '\0');
     for (std::size_t i = 0; i < garbage.size(); ++i)
         garbage[i] = static_cast<char>((i * 7919 + 13) % 251);
+    std::size_t firstAttempts = whole.find(rowText(longAttempt().row)) / page * page;
+    ASSERT_GT(firstAttempts, 0u);
 
     struct Case {
         const char* name;
@@ -276,8 +282,8 @@ TEST(Records, DamagedFileIsLeftByteForByte) {
         {"cut inside a page", whole.substr(0, whole.size() / 2 / page * page + 1000)},
         {"cut inside the header", whole.substr(0, 60)},
         {"garbage", garbage},
-        {"a page in the middle overwritten",
-         whole.substr(0, 10 * page) + garbage.substr(0, page) + whole.substr(11 * page)},
+        {"the first attempts' page overwritten",
+         whole.substr(0, firstAttempts) + garbage.substr(0, page) + whole.substr(firstAttempts + page)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
