@@ -1,5 +1,6 @@
 # cmake -DPROGRAM=... -DVERSION=... -P CheckCommandLine.cmake
 # Runs the program with the options that must answer without opening a window.
+cmake_minimum_required(VERSION 3.25)
 function(expect args status out err)
   execute_process(COMMAND ${PROGRAM} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr
                   TIMEOUT 10)

@@ -1,6 +1,7 @@
 # cmake -DCPACK=... -DLINTIAN=... -DCONFIG=.../CPackConfig.cmake -DOUT=dir -DVERSION=x.y -P CheckPackage.cmake
 # Packs the build into OUT, checks what the .deb carries, and holds it to lintian: any error fails, and so
 # does any warning not kept on purpose below.
+cmake_minimum_required(VERSION 3.25)
 
 # Warnings kept on purpose, each tag with its reason beside it; none today.
 set(kept_warnings)
