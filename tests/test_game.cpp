@@ -428,9 +428,11 @@ TEST_F(Game, ANewGameWhileADealIsLandingGathersOnlyWhatLanded) {
         delete f;
         Start(12345);
         test::Advance(100);
-        while (CardsOnTable() < landed)
+        for (int t = 0; CardsOnTable() < landed && t < 5000; t += 5)
             test::Advance(5);
         const int k = CardsOnTable();
+        ASSERT_GE(k, landed);
+        ASSERT_LT(k, 8) << "the whole deal has landed";
         ASSERT_TRUE(test::ChooseMenu(f, f->New1));
         test::Settle();
         EXPECT_EQ(CardsOnTable(), 8 - k);
