@@ -91,7 +91,7 @@ std::string reason(Fault fault, const fs::path& file, const std::string& detail)
     case Fault::CannotOpen:
         return "Records are off: " + f + " cannot be opened (" + detail + ")";
     case Fault::Locked:
-        return "Records are off: another running game is writing to " + f;
+        return "Records are off: another running game is using " + f;
     case Fault::ReadOnly:
         return "Records are off: " + f + " is read-only";
     case Fault::Full:
@@ -103,7 +103,7 @@ std::string reason(Fault fault, const fs::path& file, const std::string& detail)
     case Fault::Foreign:
         return "Records are off: " + f + " is not a file of this game; it was left as it is";
     case Fault::Failed:
-        return "Records are off: " + f + " failed (" + detail + ")";
+        return "Records are off: " + f + " could not be used (" + detail + ")";
     }
     return {};
 }

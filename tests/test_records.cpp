@@ -201,7 +201,7 @@ TEST(Records, FaultsAtOpeningLeaveTheFileAndItsRecords) {
              other->exec("BEGIN EXCLUSIVE");
              return Setup{seeded, noWait(), other};
          },
-         Fault::Locked, "another running game is writing to"},
+         Fault::Locked, "another running game is using"},
         {"a new file on a full disk",
          [](const fs::path& dir, const fs::path&) {
              Options o;
@@ -312,6 +312,7 @@ TEST(Records, FailedStoreTurnsRecordsOffAndKeepsEarlierOnes) {
         Options options;
         std::function<std::shared_ptr<void>(const fs::path&)> fault; // begins after the file is open
         Fault expected;
+        const char* why;
     } cases[] = {
         {"the disk fills",
          [] {
@@ -319,21 +320,21 @@ TEST(Records, FailedStoreTurnsRecordsOffAndKeepsEarlierOnes) {
              o.maxPages = 1;
              return o;
          }(),
-         [](const fs::path&) { return std::shared_ptr<void>(); }, Fault::Full},
+         [](const fs::path&) { return std::shared_ptr<void>(); }, Fault::Full, "is full"},
         {"another game keeps writing", noWait(),
          [](const fs::path& file) {
              auto other = std::make_shared<Database>(file.string(), Database::Mode::ReadWriteCreate);
              other->exec("BEGIN IMMEDIATE");
              return other;
          },
-         Fault::Locked},
+         Fault::Locked, "another running game is using"},
         {"another game keeps reading as this one commits", noWait(),
          [](const fs::path& file) {
              auto other = std::make_shared<Database>(file.string(), Database::Mode::ReadWriteCreate);
              other->exec("BEGIN; SELECT count(*) FROM attempts");
              return other;
          },
-         Fault::Locked},
+         Fault::Locked, "another running game is using"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,7 +348,7 @@ TEST(Records, FailedStoreTurnsRecordsOffAndKeepsEarlierOnes) {
             EXPECT_FALSE(r.store(longAttempt()));
             EXPECT_FALSE(r.enabled());
             EXPECT_EQ(r.fault(), c.expected);
-            EXPECT_FALSE(r.whyOff().empty());
+            EXPECT_NE(r.whyOff().find(c.why), std::string::npos) << r.whyOff();
             EXPECT_EQ(r.attempts(), earlier); // still readable for the statistics
             hold.reset();
             EXPECT_FALSE(r.store(sample(5))); // off stays off, even once the fault is gone
