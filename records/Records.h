@@ -1,6 +1,8 @@
 // The player's history: every attempt, kept in an SQLite file that survives a crash of the game.
 // Nothing here throws and nothing stops the game: a file that cannot be used turns records off,
 // is left as it is, and whyOff() says why in one line.
+// Two running games share the file, each writing its attempts between the other's. One that cannot have
+// the file within the busy timeout turns its own records off and plays on; what is stored stays.
 #pragma once
 
 #include "records/Attempt.h"
