@@ -41,9 +41,9 @@ TCoachForm::TCoachForm(TComponent* AOwner, const Knowledge& knowledge)
     LabelComparisons = label("LabelComparisons");
     LabelMoves = label("LabelMoves");
     LabelBits = label("LabelBits", 6);
-    Gauge = MakeControl<TPaintBox>(this, this, "Gauge", Margin, y, Inner, 64);
+    Gauge = MakeControl<TPaintBox>(this, this, "Gauge", Margin, y, Inner, 78);
     Gauge->OnPaint = [this](TObject* s) { GaugePaint(s); };
-    y += 64 + 4;
+    y += 78 + 4;
     LabelOrders = label("LabelOrders");
     Picture = MakeControl<TPaintBox>(this, this, "Picture", Margin, y + 2, Inner, 170);
     Picture->OnPaint = [this](TObject* s) { PicturePaint(s); };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace ui;
 
@@ -72,6 +73,20 @@ void PaintGauge(TCanvas& c, int width, int height, const GaugeFigures& g) {
         Tick(c, xf, 0, 37 + 12, Fewest);
         Caption(c, xc, 38, width, Fill("%1 = %2", {n, Number(g.ceilLog2)}), clBlack);
         Caption(c, xf, 50, width, Fill(ui::Translate("Coach", "fewest = %1"), {Number(g.fewest)}), Fewest);
+    }
+
+    // What the colours mean, along the bottom.
+    int x = left;
+    for (auto [colour, text] : {std::pair{Learned, ui::Translate("Coach", "bits learned")},
+                                std::pair{Useful, ui::Translate("Coach", "comparisons")},
+                                std::pair{Wasted, ui::Translate("Coach", "wasted")}}) {
+        c.Brush.Style = bsSolid;
+        c.Brush.Color = colour;
+        c.FillRect(Bounds(x, height - 10, 9, 9));
+        c.Brush.Style = bsClear;
+        c.Font.Color = clBlack;
+        c.TextOut(x + 12, height - 13, text);
+        x += 12 + c.TextWidth(text) + 12;
     }
     c.Brush.Style = bsSolid;
 }

@@ -35,7 +35,8 @@ void Knowledge::NewGame() {
     FStartRow.clear();
     FRecent.clear();
     FDealing = true;
-    FPlacements = FComparisons = FWasted = FSwaps = FHandMoves = FContradictions = 0;
+    FContradictions = 0;
+    // The counts go on, as the game's own counters do, until the deal completes and resets them.
     Changed();
 }
 

@@ -1,5 +1,6 @@
 // Seeded random sessions played through the main window as a person could, checking after every action
 // that no card is lost or doubled. VORTTULA_PLAY_SESSIONS and VORTTULA_PLAY_ACTIONS make the run longer.
+#include "coach/LearnMenu.h"
 #include "game/AboutVort.h"
 #include "game/vortmain.h"
 #include "motion/Liikkuva.h"
@@ -45,6 +46,8 @@ public:
     explicit Session(std::uint32_t seed) {
         FixRandomize(seed ? seed : 1);
         f = new TFormVort(Application);
+        learn = coach::Attach(*f, "en"); // the coach open beside the game, and checked with it
+        learn->CoachForm->Show();
         about = new TAboutBox(Application);
         AboutBox = about;
         f->DoCreate();
@@ -177,6 +180,15 @@ public:
             if (f->OnMouseMove || f->OnMouseUp) err << "the form's mouse handlers were not given back; ";
             if (GetCaptureControl()) err << "the mouse is still captured; ";
         }
+        const coach::Knowledge& k = learn->Learned();
+        if (k.Placements() != f->LaskuriSiirto->Count() || k.Swaps() != f->LaskuriVaihto->Count())
+            err << "the coach counts " << k.Placements() << " placements and " << k.Swaps() << " swaps; ";
+        if (k.Contradictions()) err << "the coach took a card for another; ";
+        if (settled && !k.Dealing()) {
+            std::vector<TKortti*> row;
+            for (TPakka* p : f->NakyvatPaikat()) row.push_back(p->kortteja() ? p->kortit()[0] : nullptr);
+            if (row != k.Row()) err << "the coach's row is not the table's; ";
+        }
         return err.str();
     }
 
@@ -189,6 +201,7 @@ public:
     }
 
     TFormVort* f;
+    coach::TLearnMenu* learn;
     TAboutBox* about;
 };
 

@@ -89,6 +89,18 @@
         <translation>vähimmäismäärä = %1</translation>
     </message>
     <message>
+        <source>bits learned</source>
+        <translation>opitut bitit</translation>
+    </message>
+    <message>
+        <source>comparisons</source>
+        <translation>vertailut</translation>
+    </message>
+    <message>
+        <source>wasted</source>
+        <translation>turhat</translation>
+    </message>
+    <message>
         <source>↑ larger</source>
         <translation>↑ suurempi</translation>
     </message>
