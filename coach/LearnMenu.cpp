@@ -2,8 +2,11 @@
 
 #include "cards/Kortti.h"
 #include "coach/Beside.h"
+#include "coach/DemoTexts.h"
+#include "coach/OrderPicture.h"
 #include "coach/Translations.h"
 #include "game/vortmain.h"
+#include "ui/Layout.h"
 #include "ui/Screen.h"
 #include "ui/Translate.h"
 
@@ -53,9 +56,123 @@ TLearnMenu::TLearnMenu(TFormVort& form)
     HowToPlay = new THowToPlay(this);
 
     FKnowledge.OnChange = [this] {
+        // A hint holds only until the player learns something more.
+        if (FHint) {
+            FHint.reset();
+            const auto& r = Demonstration->Result();
+            SetNotes(r ? ResultLines(*r, Demonstration->Running()) : std::vector<std::string>{});
+        }
         if (CoachForm->Visible()) CoachForm->Refresh();
     };
     form.AddListener(&FKnowledge);
+
+    Demonstration = new TDemonstration(this, form);
+    Demonstration->OnChange = [this] {
+        SetNotes(ResultLines(*Demonstration->Result(), Demonstration->Running()));
+        Stop1->SetEnabled(Demonstration->Running());
+    };
+    Demonstrate1 = Item(this, "Demonstrate1", ui::Translate("Learn", "&Demonstrate"), nullptr);
+    for (learn::StrategyKind kind : learn::AllStrategies) {
+        TMenuItem* i = Item(this, ("Strategy" + std::to_string(StrategyItems.size() + 1)).c_str(),
+                            StrategyName(kind), [this](TObject* s) { StrategyClick(s); });
+        i->SetTag(int(kind));
+        Demonstrate1->Add(i);
+        StrategyItems.push_back(i);
+    }
+    Stop1 = Item(this, "Stop1", ui::Translate("Learn", "&Stop"), [this](TObject*) { Demonstration->Stop(); });
+    Stop1->SetEnabled(false);
+    Demonstrate1->Add(Stop1);
+    Hint1 = Item(this, "Hint1", ui::Translate("Learn", "&Hint"), [this](TObject* s) { Hint1Click(s); });
+    auto pace = [this](TObject* s) { PaceClick(s); };
+    Slow1 = Item(this, "Slow1", ui::Translate("Learn", "Demonstrate s&lowly"), pace);
+    Normal1 = Item(this, "Normal1", ui::Translate("Learn", "Demonstrate at &normal pace"), pace);
+    Fast1 = Item(this, "Fast1", ui::Translate("Learn", "Demonstrate &fast"), pace);
+    Slow1->SetTag(TDemonstration::Slow);
+    Normal1->SetTag(TDemonstration::Normal);
+    Fast1->SetTag(TDemonstration::Fast);
+    Normal1->SetChecked(true);
+    for (TMenuItem* i : {Demonstrate1, Hint1, Slow1, Normal1, Fast1})
+        Learn1->Add(i);
+    AddNotes();
+}
+
+void TLearnMenu::AddNotes() {
+    constexpr int Margin = 8, Line = 17, Lines = 3;
+    const int y = CoachForm->Height() - Margin;
+    for (int i = 0; i < Lines; ++i)
+        LabelNotes.push_back(MakeControl<TLabel>(CoachForm, CoachForm,
+                                                 ("LabelNote" + std::to_string(i + 1)).c_str(), Margin,
+                                                 y + 6 + i * Line, CoachForm->Width() - 2 * Margin, Line));
+    CoachForm->SetClientSize(CoachForm->Width(), y + 6 + Lines * Line + Margin);
+    TNotifyEvent paint = CoachForm->Picture->OnPaint;
+    CoachForm->Picture->OnPaint = [this, paint](TObject* s) {
+        if (paint) paint(s);
+        PaintHint();
+    };
+}
+
+void TLearnMenu::SetNotes(const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < LabelNotes.size(); ++i) {
+        const std::string text = i < lines.size() ? lines[i] : "";
+        if (LabelNotes[i]->Caption() != text) LabelNotes[i]->SetCaption(text);
+    }
+    CoachForm->Picture->Invalidate();
+}
+
+void TLearnMenu::PaintHint() {
+    if (!FHint || FKnowledge.Dealing()) return;
+    TPaintBox* pic = CoachForm->Picture;
+    const OrderLayout layout =
+        LayOutOrder(FKnowledge.Facts(), FKnowledge.RowIds(), pic->Width(), pic->Height());
+    TCanvas& c = pic->Canvas();
+    c.Brush.Style = bsClear;
+    c.Pen.Color = TColor(0x00A000); // green: neither mark's colour
+    c.Pen.Width = 3;
+    for (int s : std::vector<int>{FHint->i, FHint->j})
+        if (s >= 0 && std::size_t(s) < layout.boxes.size()) {
+            TRect r = layout.boxes[std::size_t(s)].r;
+            c.Rectangle(TRect{r.Left - 3, r.Top - 3, r.Right + 3, r.Bottom + 3});
+        }
+    c.Pen.Width = 1;
+    c.Brush.Style = bsSolid;
+}
+
+void TLearnMenu::StrategyClick(TObject* Sender) {
+    auto* item = dynamic_cast<TMenuItem*>(Sender);
+    if (!item) return;
+    FHint.reset();
+    if (!CoachForm->Visible()) ShowBeside(CoachForm);
+    const std::string refused = Demonstration->Start(learn::StrategyKind(item->Tag()));
+    if (!refused.empty()) SetNotes({refused});
+}
+
+void TLearnMenu::PaceClick(TObject* Sender) {
+    auto* item = dynamic_cast<TMenuItem*>(Sender);
+    if (!item) return;
+    for (TMenuItem* i : {Slow1, Normal1, Fast1})
+        i->SetChecked(i == item);
+    Demonstration->SetPause(unsigned(item->Tag()));
+}
+
+void TLearnMenu::Hint1Click(TObject*) {
+    if (!CoachForm->Visible()) ShowBeside(CoachForm);
+    FHint.reset();
+    if (FKnowledge.Dealing() || FForm.JakoKesken()) {
+        SetNotes({ui::Translate("Demonstration", "The cards are still being dealt: no hint yet.")});
+        return;
+    }
+    auto slotOf = [this](const TLabel* mark) {
+        const auto row = FForm.NakyvatPaikat();
+        for (std::size_t i = 0; i < row.size(); ++i)
+            if (row[i] == mark->FocusControl()) return int(i);
+        return -1;
+    };
+    const std::vector<int> row = FKnowledge.RowIds();
+    FHint = learn::bestComparison(FKnowledge.Facts(), row, slotOf(FForm.Ptr1), slotOf(FForm.Ptr2));
+    if (FHint)
+        SetNotes({HintLine(*FHint, FKnowledge.OrdersLeft())});
+    else
+        SetNotes({ui::Translate("Demonstration", "Nothing left to compare: the order is known.")});
 }
 
 TLearnMenu::~TLearnMenu() {

@@ -2,11 +2,15 @@
 // The main window's "&Learn" menu and what hangs on it: the coach, fed by the window's reports of play, and
 // How to play.
 #include "coach/CoachForm.h"
+#include "coach/Demonstration.h"
 #include "coach/HowToPlay.h"
 #include "coach/Knowledge.h"
+#include "learn/Hint.h"
 #include "ui/Menus.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 class TFormVort;
 
@@ -23,13 +27,31 @@ class TLearnMenu : public ui::TComponent {
     THowToPlay* HowToPlay;
     const Knowledge& Learned() const { return FKnowledge; }
 
+    // "&Demonstrate" with an item per strategy (in learn::AllStrategies' order) and "&Stop"; "&Hint"; the
+    // pace of demonstrations.
+    ui::TMenuItem *Demonstrate1, *Stop1, *Hint1, *Slow1, *Normal1, *Fast1;
+    std::vector<ui::TMenuItem*> StrategyItems;
+    TDemonstration* Demonstration;
+    // Lines added below the coach's own: a demonstration's result, a hint or why neither came.
+    std::vector<ui::TLabel*> LabelNotes;
+    // The slots of the hint shown in the coach's picture, if any.
+    const std::optional<learn::Hint>& HintShown() const { return FHint; }
+
+    void StrategyClick(ui::TObject* Sender);
+    void Hint1Click(ui::TObject* Sender);
+    void PaceClick(ui::TObject* Sender);
+
     void Coach1Click(ui::TObject* Sender);
     void HowToPlay1Click(ui::TObject* Sender);
 
   private:
     void ShowBeside(ui::TForm* f);
+    void AddNotes();
+    void SetNotes(const std::vector<std::string>& lines);
+    void PaintHint();
     TFormVort& FForm;
     Knowledge FKnowledge;
+    std::optional<learn::Hint> FHint;
 };
 
 // Loads the new texts' translations (for the desktop's language unless one is given), adds "&Learn"

@@ -39,6 +39,9 @@ public:
     TNotifyEvent OnCreate;
     // The window was shown or hidden (closed); a menu item that shows it can follow.
     TNotifyEvent OnShow, OnHide;
+    // The user pressed a mouse button or a key in the window, before the press goes anywhere; calls made
+    // by code (a handler called directly, Click()) are not input.
+    TNotifyEvent OnInput;
 
     // Runs OnCreate once the layout is built.
     void DoCreate();

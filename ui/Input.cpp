@@ -113,6 +113,11 @@ void Mouse(TForm* form, MouseKind kind, TMouseButton button, TShiftState shift, 
     switch (kind) {
     case MouseKind::Press:
     case MouseKind::DoublePress: {
+        if (form->OnInput) {
+            Watch w(form);
+            Application->Guard([&] { form->OnInput(form); });
+            if (!w.c) return;
+        }
         s.buttons |= Flag(button);
         shift |= Flag(button);
         TControl* target = s.capture ? s.capture : ControlAt(form, {x, y});

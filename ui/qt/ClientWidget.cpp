@@ -87,6 +87,7 @@ void ClientWidget::keyPressEvent(QKeyEvent* e) {
     TShiftState shift = Mods(e->modifiers());
     if (e->key() == Qt::Key_Backtab) shift |= ssShift;
     bool handled = false;
+    if (key && FForm->OnInput) Application->Guard([&] { FForm->OnInput(FForm); });
     if (key) Application->Guard([&] { handled = FForm->HandleKey(key, shift); });
     if (handled)
         e->accept();
