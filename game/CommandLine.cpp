@@ -50,8 +50,12 @@ CommandLine Failed(const std::string& what) {
     return line;
 }
 
+// Appended in place: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string&&.
 std::string Quoted(std::string_view word) {
-    return "'" + std::string(word) + "'";
+    std::string s = "'";
+    s += word;
+    s += '\'';
+    return s;
 }
 
 } // namespace
