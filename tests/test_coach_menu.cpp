@@ -81,7 +81,10 @@ TEST_F(LearnMenuOnForm, SitsBetweenOptionsAndHelpAndItsCheckFollowsTheCoachWindo
     EXPECT_EQ(bar->Items(0), f->File1);
     EXPECT_EQ(bar->Items(1), f->Options1);
     EXPECT_EQ(bar->Items(3), f->Help1);
-    EXPECT_EQ(Captions(menu->Learn1), (std::vector<std::string>{"&Coach", "How to &play"}));
+    EXPECT_EQ(
+        Captions(menu->Learn1),
+        (std::vector<std::string>{"&Coach", "How to &play", "&Demonstrate", "&Hint", "Demonstrate s&lowly",
+                                  "Demonstrate at &normal pace", "Demonstrate &fast"}));
 
     EXPECT_FALSE(menu->CoachForm->Visible());
     EXPECT_FALSE(menu->Coach1->Checked());
