@@ -30,8 +30,11 @@ void Check(const Case& c, const CommandLine& line) {
 
 std::string Joined(const std::vector<std::string_view>& args) {
     std::string s;
-    for (std::string_view a : args)
-        s += "[" + std::string(a) + "]";
+    for (std::string_view a : args) {
+        s += '[';
+        s += a;
+        s += ']';
+    }
     return s;
 }
 
