@@ -62,6 +62,17 @@ void OrdersLeftHalfLearned(benchmark::State& state) {
 }
 BENCHMARK(OrdersLeftHalfLearned)->Unit(benchmark::kMicrosecond);
 
+void OrdersLeftOneKnownSmallest(benchmark::State& state) {
+    // One card known below all others joins every card in one part: the most down-sets a row can have.
+    const auto row = dealtRow();
+    learn::Facts facts;
+    for (int k = 1; k < 15; ++k)
+        facts.add(row[0], row[k], Answer::LeftSmaller);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(facts.ordersLeft(row));
+}
+BENCHMARK(OrdersLeftOneKnownSmallest)->Unit(benchmark::kMicrosecond);
+
 void HintNoFacts(benchmark::State& state) {
     const auto row = dealtRow();
     learn::Facts facts;
@@ -79,11 +90,16 @@ void HintHalfLearned(benchmark::State& state) {
 BENCHMARK(HintHalfLearned)->Unit(benchmark::kMillisecond);
 
 void RecordWithBits(benchmark::State& state) {
+    // An answer the facts do not give yet, so that it is weighed.
     const auto row = dealtRow();
     const auto half = halfLearned(row);
+    int a = 0, b = 1;
+    while (half.implied(row[a], row[b])) {
+        if (++b == 15) b = ++a + 1;
+    }
     for (auto _ : state) {
         learn::Facts facts = half;
-        benchmark::DoNotOptimize(facts.record(row[0], row[14], truth(row[0], row[14]), row));
+        benchmark::DoNotOptimize(facts.record(row[a], row[b], truth(row[a], row[b]), row));
     }
 }
 BENCHMARK(RecordWithBits)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace learn {
 
@@ -12,16 +13,23 @@ void Facts::clear() {
     nodeOfCard_.clear();
     classOf_.clear();
     less_.clear();
+    capacity_ = 0;
 }
 
 int Facts::node(int card) {
     if (auto known = findNode(card)) return *known;
     const int n = static_cast<int>(classOf_.size());
+    if (n == capacity_) {
+        const int capacity = std::max(16, 2 * capacity_);
+        std::vector<char> grown(static_cast<std::size_t>(capacity * capacity), 0);
+        for (int x = 0; x < n; ++x)
+            for (int y = 0; y < n; ++y)
+                grown[static_cast<std::size_t>(x * capacity + y)] = less(x, y);
+        less_ = std::move(grown);
+        capacity_ = capacity;
+    }
     nodeOfCard_.emplace(card, n);
     classOf_.push_back(n);
-    for (auto& row : less_)
-        row.push_back(0);
-    less_.emplace_back(n + 1, 0);
     return n;
 }
 
@@ -37,8 +45,8 @@ std::optional<Answer> Facts::implied(int left, int right) const {
     auto b = findNode(right);
     if (!a || !b) return std::nullopt;
     if (classOf_[*a] == classOf_[*b]) return Answer::Equal;
-    if (less_[*a][*b]) return Answer::LeftSmaller;
-    if (less_[*b][*a]) return Answer::RightSmaller;
+    if (less(*a, *b)) return Answer::LeftSmaller;
+    if (less(*b, *a)) return Answer::RightSmaller;
     return std::nullopt;
 }
 
@@ -61,21 +69,21 @@ Added Facts::add(int left, int right, Answer answer) {
         for (int x = 0; x < n; ++x) {
             if (classOf_[x] == classOf_[a])
                 merged.push_back(x);
-            else if (less_[x][a] || less_[x][b])
+            else if (less(x, a) || less(x, b))
                 down.push_back(x);
-            else if (less_[a][x] || less_[b][x])
+            else if (less(a, x) || less(b, x))
                 up.push_back(x);
         }
     } else {
         for (int x = 0; x < n; ++x) {
-            if (classOf_[x] == classOf_[a] || less_[x][a]) down.push_back(x);
-            if (classOf_[x] == classOf_[b] || less_[b][x]) up.push_back(x);
+            if (classOf_[x] == classOf_[a] || less(x, a)) down.push_back(x);
+            if (classOf_[x] == classOf_[b] || less(b, x)) up.push_back(x);
         }
     }
     auto setBelow = [&](const std::vector<int>& lower, const std::vector<int>& upper) {
         for (int x : lower)
             for (int y : upper)
-                less_[x][y] = 1;
+                less_[static_cast<std::size_t>(x * capacity_ + y)] = 1;
     };
     setBelow(down, merged);
     setBelow(merged, up);

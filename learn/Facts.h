@@ -50,9 +50,12 @@ class Facts {
     int node(int card);
     std::optional<int> findNode(int card) const;
 
+    bool less(int x, int y) const { return less_[static_cast<std::size_t>(x * capacity_ + y)] != 0; }
+
     std::unordered_map<int, int> nodeOfCard_;
-    std::vector<int> classOf_;            // by node: nodes answered equal share a class
-    std::vector<std::vector<char>> less_; // less_[x][y]: node x is known smaller than node y; closed
+    std::vector<int> classOf_; // by node: nodes answered equal share a class
+    std::vector<char> less_;   // by node pair: x is known smaller than y; closed under transitivity
+    int capacity_ = 0;         // nodes that less_ has room for
 };
 
 } // namespace learn

@@ -11,12 +11,13 @@ Step FewestComparisons::decide() {
     if (!swaps_) {
         // Merge insertion runs again from the start over what is known; the first pair it meets that the
         // facts do not settle is the next question. Past that pair its answers are made up and its result is
-        // dropped; the run costs at most F(n) look-ups.
+        // dropped.
         std::optional<std::pair<int, int>> unknown;
         auto less = [&](int a, int b) {
+            if (unknown) return a < b;
             const auto answer = known_.implied(a, b);
             if (!answer) {
-                if (!unknown) unknown = std::pair{a, b};
+                unknown = std::pair{a, b};
                 return a < b;
             }
             // Equal cards take their slot order: merge insertion needs a strict order, and any fixed one

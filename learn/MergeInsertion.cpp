@@ -34,6 +34,8 @@ std::vector<int> mergeInsertionSort(const std::vector<int>& items,
     // Pair the items and sort the larger of each pair.
     std::vector<int> larger;
     std::vector<std::pair<int, int>> pairs; // larger, smaller
+    larger.reserve(items.size() / 2);
+    pairs.reserve(items.size() / 2);
     for (std::size_t k = 0; k + 1 < items.size(); k += 2) {
         const int a = items[k];
         const int b = items[k + 1];
@@ -47,9 +49,12 @@ std::vector<int> mergeInsertionSort(const std::vector<int>& items,
     };
 
     // The chain starts as the sorted larger items with the first one's partner below them all.
-    std::vector<int> chain{smallerOf(larger[0])};
+    std::vector<int> chain;
+    chain.reserve(items.size());
+    chain.push_back(smallerOf(larger[0]));
     chain.insert(chain.end(), larger.begin(), larger.end());
     std::vector<Pending> pending; // pending[i] is the (i + 2)-th smaller item
+    pending.reserve(items.size() / 2);
     for (std::size_t i = 1; i < larger.size(); ++i)
         pending.push_back({smallerOf(larger[i]), larger[i]});
     if (items.size() % 2 == 1) pending.push_back({items.back(), -1});

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -35,6 +36,10 @@ learn::Facts randomFacts(const std::vector<int>& values, int comparisons, std::m
 // Permutations of the cards that keep every known smaller card first and every known-equal class together
 // in ascending card order: one per order of the classes.
 std::uint64_t bruteForceOrders(const learn::Facts& facts, int n) {
+    std::vector<std::vector<std::optional<Answer>>> known(n, std::vector<std::optional<Answer>>(n));
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b)
+            known[a][b] = facts.implied(a, b);
     std::vector<int> order(static_cast<std::size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     std::uint64_t count = 0;
@@ -42,12 +47,12 @@ std::uint64_t bruteForceOrders(const learn::Facts& facts, int n) {
         bool fits = true;
         for (int x = 0; x < n && fits; ++x) {
             for (int y = x + 1; y < n && fits; ++y) {
-                const auto known = facts.implied(order[x], order[y]);
-                if (known == Answer::RightSmaller) fits = false;
-                if (known == Answer::Equal && order[x] > order[y]) fits = false;
-                if (known != Answer::Equal)
+                const auto relation = known[order[x]][order[y]];
+                if (relation == Answer::RightSmaller) fits = false;
+                if (relation == Answer::Equal && order[x] > order[y]) fits = false;
+                if (relation != Answer::Equal)
                     for (int z = y + 1; z < n && fits; ++z)
-                        if (facts.implied(order[x], order[z]) == Answer::Equal) fits = false;
+                        if (known[order[x]][order[z]] == Answer::Equal) fits = false;
             }
         }
         count += fits;
