@@ -176,7 +176,8 @@ void TLearnMenu::Hint1Click(TObject*) {
 }
 
 TLearnMenu::~TLearnMenu() {
-    FForm.RemoveListener(&FKnowledge);
+    // Going with a main window whose own part is gone already, listeners and all, there is nothing to leave.
+    if (dynamic_cast<TFormVort*>(Owner())) FForm.RemoveListener(&FKnowledge);
     FKnowledge.OnChange = nullptr;
     // The windows read the knowledge, so they go before it does.
     DestroyComponents();

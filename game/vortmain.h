@@ -18,6 +18,8 @@
 class TFormVort : public ui::TForm {
 public:
     explicit TFormVort(ui::TComponent* AOwner);
+    // Owned components go while the window is whole: listeners among them take themselves off its list.
+    ~TFormVort() override { DestroyComponents(); }
 
     // The window's components, filled by the layout.
     ui::TPanel* Panel1;

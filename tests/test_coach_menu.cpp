@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -160,24 +160,36 @@ std::string ReadSource(const std::string& path) {
 }
 std::vector<std::string> Placeholders(const std::string& text) {
     std::vector<std::string> found;
-    static const std::regex mark("%[1-9]");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), mark); it != std::sregex_iterator(); ++it)
-        found.push_back(it->str());
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9') found.push_back(text.substr(i, 2));
     std::sort(found.begin(), found.end());
     return found;
+}
+// The text between `open` (a tag's start, up to its '>') and `close` inside one message, and whether found.
+bool Between(const std::string& message, const std::string& open, const std::string& close, std::string& tag,
+             std::string& text) {
+    std::size_t a = message.find(open);
+    if (a == std::string::npos) return false;
+    std::size_t b = message.find('>', a);
+    std::size_t c = message.find(close, b);
+    if (b == std::string::npos || c == std::string::npos) return false;
+    tag = message.substr(a, b - a);
+    text = message.substr(b + 1, c - b - 1);
+    return true;
 }
 } // namespace
 
 TEST(CoachTranslations, EveryTextHasAFinnishTranslationWithTheSameNumbers) {
     const std::string ts = ReadSource("coach/translations/vorttula_fi.ts");
     ASSERT_FALSE(ts.empty());
-    static const std::regex message(
-        R"(<source>([^<]*)</source>\s*(<comment>[^<]*</comment>\s*)?<translation([^>]*)>([^<]*)</translation>)");
     int n = 0;
-    for (auto it = std::sregex_iterator(ts.begin(), ts.end(), message); it != std::sregex_iterator();
-         ++it, ++n) {
-        const std::string source = (*it)[1], attributes = (*it)[3], translation = (*it)[4];
-        EXPECT_EQ(attributes.find("unfinished"), std::string::npos) << source;
+    for (std::size_t at = ts.find("<message"); at != std::string::npos;
+         at = ts.find("<message", at + 1), ++n) {
+        const std::string message = ts.substr(at, ts.find("</message>", at) - at);
+        std::string tag, source, translation;
+        ASSERT_TRUE(Between(message, "<source", "</source>", tag, source));
+        ASSERT_TRUE(Between(message, "<translation", "</translation>", tag, translation)) << source;
+        EXPECT_EQ(tag.find("unfinished"), std::string::npos) << source;
         EXPECT_FALSE(translation.empty()) << source;
         EXPECT_EQ(Placeholders(translation), Placeholders(source)) << source;
     }
