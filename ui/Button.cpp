@@ -46,8 +46,9 @@ void TButton::PaintTo(TCanvas& canvas) {
     ButtonLook look{FPressed, Focused(), Enabled(), FDefault && (!active || !dynamic_cast<TButton*>(active))};
     if (Focused()) look.isDefault = true;
     p->Button(ClientRect(), look);
+    // Like a native push button, the caption takes the desktop's button text colour, not the font's.
     TFont f = Font();
-    if (!Enabled()) f.Color = clGray;
+    f.Color = Enabled() ? clBtnText : clGrayText;
     TSize ext = MeasureText(f, StripAccelerators(Caption()));
     int shift = FPressed ? 1 : 0;
     p->Text((Width() - ext.cx) / 2 + shift, (Height() - ext.cy) / 2 + shift, Caption(), f, true);

@@ -4,6 +4,7 @@
 #include "ui/Exceptions.h"
 #include "ui/Painter.h"
 #include "ui/Resources.h"
+#include "ui/SystemColors.h"
 
 #include <algorithm>
 #include <exception>
@@ -49,6 +50,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& bmp) {
 
 namespace {
 std::uint32_t ToArgb(TColor c) {
+    c = ColorToRGB(c);
     return 0xFF000000u | std::uint32_t(GetRValue(c)) << 16 | std::uint32_t(GetGValue(c)) << 8 |
            std::uint32_t(GetBValue(c));
 }

@@ -1,6 +1,8 @@
 #include "ui/Label.h"
 
 #include "ui/Painter.h"
+#include "ui/SystemColors.h"
+#include "ui/WinControl.h"
 
 #include <sstream>
 
@@ -73,7 +75,8 @@ void TLabel::Paint() {
     if (!p) return;
     if (!FTransparent) p->FillRect(ClientRect(), Color());
     TFont f = Font();
-    if (!Enabled()) f.Color = clGray;
+    const TColor surface = FTransparent && Parent() ? Parent()->Color() : Color();
+    f.Color = ColorOn(Enabled() ? f.Color : clGrayText, surface);
     int y = 0;
     for (auto& l : Lines()) {
         TSize s = MeasureText(f, StripAccelerators(l.empty() ? " " : l));

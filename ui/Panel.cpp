@@ -1,10 +1,9 @@
 #include "ui/Panel.h"
 
 #include "ui/Painter.h"
+#include "ui/SystemColors.h"
 
 namespace ui {
-
-constexpr TColor clBtnHighlight = clWhite, clBtnShadow = 0xA0A0A0;
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
     SetBounds(0, 0, 185, 41);
@@ -36,10 +35,11 @@ TRect TPanel::AdjustedClientRect() const {
     return {r.Left + inset, r.Top + inset, r.Right - inset, r.Bottom - inset};
 }
 
-TRect DrawBevel(Painter& p, TRect r, TBevelCut cut, int width) {
+TRect DrawBevel(Painter& p, TRect r, TBevelCut cut, int width, TColor surface) {
     if (cut == bvNone) return r;
-    TColor tl = cut == bvRaised ? clBtnHighlight : clBtnShadow;
-    TColor br = cut == bvRaised ? clBtnShadow : clBtnHighlight;
+    const TColor light = ColorOn(clBtnHighlight, surface), shadow = ColorOn(clBtnShadow, surface);
+    TColor tl = cut == bvRaised ? light : shadow;
+    TColor br = cut == bvRaised ? shadow : light;
     for (int i = 0; i < width && !r.IsEmpty(); ++i) {
         p.Line(r.Left, r.Top, r.Right - 1, r.Top, tl);
         p.Line(r.Left, r.Top, r.Left, r.Bottom - 1, tl);
@@ -54,11 +54,13 @@ void TPanel::PaintTo(TCanvas& canvas) {
     Painter* p = canvas.FPainter;
     if (!p) return;
     p->FillRect(ClientRect(), Color());
-    TRect r = DrawBevel(*p, ClientRect(), FBevelOuter, FBevelWidth);
-    DrawBevel(*p, r, FBevelInner, FBevelWidth);
+    TRect r = DrawBevel(*p, ClientRect(), FBevelOuter, FBevelWidth, Color());
+    DrawBevel(*p, r, FBevelInner, FBevelWidth, Color());
     if (!Caption().empty()) {
-        TSize ext = MeasureText(Font(), Caption());
-        p->Text((Width() - ext.cx) / 2, (Height() - ext.cy) / 2, Caption(), Font(), false);
+        TFont f = Font();
+        f.Color = ColorOn(f.Color, Color());
+        TSize ext = MeasureText(f, Caption());
+        p->Text((Width() - ext.cx) / 2, (Height() - ext.cy) / 2, Caption(), f, false);
     }
 }
 

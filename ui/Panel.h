@@ -25,7 +25,8 @@ private:
     int FBevelWidth = 1;
 };
 
-// Draws a one-colour-per-side frame of the given width inside r, and returns what is left.
-TRect DrawBevel(class Painter& p, TRect r, TBevelCut cut, int width);
+// Draws a one-colour-per-side frame of the given width inside r on a surface of the given colour, and
+// returns what is left.
+TRect DrawBevel(class Painter& p, TRect r, TBevelCut cut, int width, TColor surface);
 
 } // namespace ui

@@ -29,12 +29,26 @@ void MouseRelease(TForm* form, int x, int y, TMouseButton b = mbLeft);
 void Click(TForm* form, int x, int y, TMouseButton b = mbLeft);
 // A point of a control in its form's client coordinates.
 TPoint OnForm(const TControl* c, int x = 0, int y = 0);
-// Keys as the native window gets them; key is a VK_* code or an upper-case letter.
+// Keys as the native window gets them, shortcuts first; key is a VK_* code or an upper-case letter.
 void Key(TForm* form, int key, TShiftState shift = 0);
+// The title of the native menu that a key or a click opened, or "" when none is open; closes it and
+// leaves the menu bar as Escape does.
+std::string TakeOpenMenu();
 // Chooses a menu item as the native menu bar would.
 bool ChooseMenu(TForm* form, TMenuItem* item);
 // The native window lost the mouse (another window took it).
 void LoseMouse(TForm* form);
+
+// The desktop's colours as a theme sets them in the application's palette; nullptr brings back Qt's stock
+// palette, a desktop that sets none.
+struct DesktopColors {
+    TColor window, windowText, button, buttonText, disabledText, light, dark;
+};
+void SetDesktopColors(const DesktopColors* colors);
+
+// The screen's area that windows may use, and a form's window as it lies there (frame included).
+TRect ScreenArea();
+TRect FrameOf(TForm* form);
 
 std::unique_ptr<TBitmap> Render(TForm* form);
 // Runs f from the native event loop, e.g. inside a modal form's loop.

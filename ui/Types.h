@@ -21,9 +21,13 @@ constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000, cl
                  clNavy = 0x800000, clPurple = 0x800080, clTeal = 0x808000, clGray = 0x808080,
                  clSilver = 0xC0C0C0, clRed = 0x0000FF, clLime = 0x00FF00, clYellow = 0x00FFFF,
                  clBlue = 0xFF0000, clFuchsia = 0xFF00FF, clAqua = 0xFFFF00, clWhite = 0xFFFFFF;
-// The face colour of buttons and panels when nothing else is set.
-constexpr TColor clBtnFace = 0xF0F0F0;
-constexpr TColor clWindowText = clBlack;
+// System colours name a role whose value the desktop decides; they are resolved when drawn.
+// $FF0000nn, nn the role's index as the classic Windows API numbers it.
+constexpr TColor clSystemColor = 0xFF000000;
+constexpr TColor clWindowText = clSystemColor | 8, clBtnFace = clSystemColor | 15,
+                 clBtnShadow = clSystemColor | 16, clGrayText = clSystemColor | 17,
+                 clBtnText = clSystemColor | 18, clBtnHighlight = clSystemColor | 20;
+constexpr bool IsSystemColor(TColor c) { return (c & 0xFF000000) == clSystemColor; }
 
 struct TPoint {
     int X = 0, Y = 0;

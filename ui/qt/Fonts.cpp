@@ -1,6 +1,7 @@
 #include "ui/qt/Fonts.h"
 
 #include "ui/Painter.h"
+#include "ui/SystemColors.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -183,7 +184,8 @@ const QImage& HandImage(double h, const QColor& color, double dpr) {
 } // namespace
 
 void DrawText(QPainter& p, int x, int y, const std::string& text, const TFont& font, bool accelerators) {
-    QColor color(GetRValue(font.Color), GetGValue(font.Color), GetBValue(font.Color));
+    const TColor rgb = ColorToRGB(font.Color);
+    QColor color(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
     if (IsSymbolFont(font)) {
         double h = std::abs(font.Height);
         double pos = x;

@@ -2,6 +2,7 @@
 
 #include "ui/Forms.h"
 #include "ui/Resources.h"
+#include "ui/qt/Palette.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -116,9 +117,10 @@ bool Init(std::string& whyNot) {
     if (!DisplayReachable(whyNot)) return false;
     gApp = new QApplication(gArgc, gArgv);
     QApplication::setApplicationName("vorttula");
-    QApplication::setApplicationDisplayName("Vorttula");
+    // No display name: Qt would append it to every window's title, and a title is the form's caption alone.
     QApplication::setDesktopFileName("vorttula");
     QApplication::setQuitOnLastWindowClosed(false);
+    qt::FollowPalette();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/qt/QtPainter.h"
 
+#include "ui/SystemColors.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/QtImage.h"
 
@@ -11,7 +12,10 @@
 namespace ui::qt {
 
 namespace {
-QColor Q(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor Q(TColor c) {
+    c = ColorToRGB(c);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 QRect QR(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 } // namespace
 

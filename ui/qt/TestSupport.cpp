@@ -7,7 +7,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QScreen>
+#include <QStyle>
+
+// Exported by Qt for its own test library: offers a key to the application's shortcuts.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
 
 namespace ui::test {
 
@@ -96,10 +106,26 @@ void Key(TForm* form, int key, TShiftState shift) {
     if (shift & ssCtrl) mods |= Qt::ControlModifier;
     if (shift & ssAlt) mods |= Qt::AltModifier;
     QString text = key >= 'A' && key <= 'Z' ? QString(QChar(key)).toLower() : QString();
+    // The window system offers a key to the shortcuts (the menu bar's among them) before any widget.
+    if (qt_sendShortcutOverrideEvent(ClientOf(form), 0, qk, mods, text)) {
+        Flush();
+        return;
+    }
     QKeyEvent press(QEvent::KeyPress, qk, mods, text);
     QApplication::sendEvent(ClientOf(form), &press);
     QKeyEvent release(QEvent::KeyRelease, qk, mods, text);
     QApplication::sendEvent(ClientOf(form), &release);
+}
+
+std::string TakeOpenMenu() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return {};
+    std::string title = menu->title().toStdString();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(menu, &esc);
+    if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget())) QApplication::sendEvent(bar, &esc);
+    Flush();
+    return title;
 }
 
 bool ChooseMenu(TForm* form, TMenuItem* item) {
@@ -112,6 +138,33 @@ bool ChooseMenu(TForm* form, TMenuItem* item) {
 }
 
 void LoseMouse(TForm*) { input::CaptureLost(); }
+
+void SetDesktopColors(const DesktopColors* c) {
+    if (!c) {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    } else {
+        auto q = [](TColor v) { return QColor(GetRValue(v), GetGValue(v), GetBValue(v)); };
+        QPalette p(q(c->windowText), q(c->button), q(c->light), q(c->dark), q(c->dark), q(c->windowText),
+                   q(c->light), q(c->window), q(c->window));
+        p.setColor(QPalette::ButtonText, q(c->buttonText));
+        for (auto role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+            p.setColor(QPalette::Disabled, role, q(c->disabledText));
+        QApplication::setPalette(p);
+    }
+    Flush();
+}
+
+TRect ScreenArea() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {};
+    QRect g = s->availableGeometry();
+    return Bounds(g.x(), g.y(), g.width(), g.height());
+}
+
+TRect FrameOf(TForm* form) {
+    QRect g = static_cast<qt::FormWindow*>(form->Backend())->frameGeometry();
+    return Bounds(g.x(), g.y(), g.width(), g.height());
+}
 
 std::unique_ptr<TBitmap> Render(TForm* form) { return form->Render(); }
 
