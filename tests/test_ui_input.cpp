@@ -187,3 +187,29 @@ TEST_F(Board, MenuChoiceReachesOnClickWithItsTagAndCheck) {
     EXPECT_FALSE(item->Checked());
     EXPECT_EQ(form->Width(), 400); // the menu bar sits above the client area
 }
+
+TEST_F(Board, MenuKeysOpenTheirMenusAgainOnceAModalFormHasClosed) {
+    auto* menu = new TMainMenu(form);
+    for (const char* caption : {"&File", "&Options"}) {
+        auto* top = new TMenuItem(form);
+        top->SetCaption(caption);
+        auto* item = new TMenuItem(form);
+        item->SetCaption("&New");
+        top->Add(item);
+        menu->Items()->Add(top);
+    }
+    form->SetMenu(menu);
+    test::Flush();
+    test::Key(form, 'O', ssAlt);
+    EXPECT_EQ(test::TakeOpenMenu(), "&Options");
+    auto* box = new TForm(Application);
+    box->SetClientSize(200, 100);
+    test::Soon([&] { test::Key(box, VK_ESCAPE); });
+    box->ShowModal();
+    test::Flush();
+    for (auto [key, title] : {std::pair{'F', "&File"}, std::pair{'O', "&Options"}}) {
+        test::Key(form, key, ssAlt);
+        EXPECT_EQ(test::TakeOpenMenu(), title);
+    }
+    delete box;
+}

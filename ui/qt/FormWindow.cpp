@@ -3,10 +3,12 @@
 #include "ui/Forms.h"
 #include "ui/Input.h"
 #include "ui/Menus.h"
+#include "ui/Placement.h"
 #include "ui/qt/ClientWidget.h"
 #include "ui/qt/QtImage.h"
 #include "ui/qt/QtPainter.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -14,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <utility>
 
 namespace ui {
 
@@ -35,6 +38,11 @@ FormWindow::FormWindow(TForm* form) : FForm(form) {
     FFrameTimer.setSingleShot(true);
     FFrameTimer.setTimerType(Qt::PreciseTimer);
     connect(&FFrameTimer, &QTimer::timeout, this, &FormWindow::UpdateDirty);
+}
+
+void FormWindow::FramePainted() {
+    FLastFrame.restart();
+    if (std::exchange(FFirstFrame, false) && FHasPlace) Place(FPlace);
 }
 
 void FormWindow::UpdateDirty() {
@@ -68,14 +76,33 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     ViewportResized();
 }
 
-void FormWindow::MoveTo(int x, int y) { move(x, y); }
+void FormWindow::MoveTo(int x, int y) {
+    FPlace = QPoint(x, y);
+    FHasPlace = true;
+    Place(FPlace);
+}
+
+void FormWindow::Place(QPoint place) {
+    QScreen* s = QGuiApplication::screenAt(place);
+    if (!s) s = QGuiApplication::primaryScreen();
+    QPoint to = place;
+    if (s) {
+        // The frame's size as far as it is known: a window manager's frame only once the window is shown.
+        const QSize outer = frameGeometry().size();
+        const QRect area = s->availableGeometry();
+        const TPoint fit = FitOnScreen(Bounds(place.x(), place.y(), outer.width(), outer.height()),
+                                       Bounds(area.x(), area.y(), area.width(), area.height()));
+        to = QPoint(fit.X, fit.Y);
+    }
+    move(to);
+}
 
 void FormWindow::CenterOnScreen() {
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return;
     QRect g = s->availableGeometry();
     QSize outer = frameGeometry().size();
-    move(g.x() + (g.width() - outer.width()) / 2, g.y() + (g.height() - outer.height()) / 2);
+    Place(QPoint(g.x() + (g.width() - outer.width()) / 2, g.y() + (g.height() - outer.height()) / 2));
 }
 
 TPoint FormWindow::ClientScreenOrigin() const {
@@ -86,11 +113,25 @@ TPoint FormWindow::ClientScreenOrigin() const {
 void FormWindow::SetShown(bool shown) {
     if (shown == isVisible()) return;
     if (shown) {
+        // Sizes are final only now: the menu bar and the layout came after the place was set. The native
+        // window is made first, so that a frame the platform knows in advance is counted.
+        winId();
+        if (FHasPlace) Place(FPlace);
+        if (FForm->Modal()) {
+            // Without a window manager to hand it back, the keyboard would stay with the closed window and
+            // the owner's menu keys would do nothing until it was clicked.
+            FReturnTo = QApplication::activeWindow();
+            if (!FReturnTo && Application->MainForm() && Application->MainForm() != FForm)
+                FReturnTo = dynamic_cast<QWidget*>(Application->MainForm()->Backend());
+            if (FReturnTo == this) FReturnTo = nullptr;
+        }
         show();
         raise();
         activateWindow();
     } else {
         hide();
+        if (QPointer<QWidget> back = std::exchange(FReturnTo, nullptr); back && back->isVisible())
+            back->activateWindow();
     }
 }
 
@@ -234,7 +275,9 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 void FormWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
-    if (e->spontaneous()) FForm->Moved(x(), y());
+    if (!e->spontaneous()) return;
+    FForm->Moved(x(), y());
+    if (FHasPlace) FPlace = pos();
 }
 
 void FormWindow::changeEvent(QEvent* e) {

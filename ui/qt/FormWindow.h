@@ -46,7 +46,7 @@ public:
     ClientWidget* Client() const { return FClient; }
     QAction* ActionFor(TMenuItem* item) const;
     void ViewportResized();
-    void FramePainted() { FLastFrame.restart(); }
+    void FramePainted();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -58,7 +58,14 @@ private:
     void UpdateDirty();
     void RebuildMenu();
     void SyncMenu();
+    // Moves the window to its place, or as near to it as keeps the whole window on its screen.
+    void Place(QPoint place);
     TForm* FForm;
+    QPoint FPlace;         // where the form asked to be, or where the user moved it
+    bool FHasPlace = false;
+    bool FFirstFrame = true; // a window manager's frame is known by the first frame, not before the show
+    // The window that was active when this one was shown modally; it gets the keyboard back afterwards.
+    QPointer<QWidget> FReturnTo;
     QMenuBar* FMenuBar = nullptr;
     QScrollArea* FScroll = nullptr;
     ClientWidget* FClient = nullptr;

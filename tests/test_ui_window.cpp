@@ -1,0 +1,60 @@
+// Where a form's window opens, and what its native title says.
+#include "ui/Forms.h"
+#include "ui/Menus.h"
+#include "ui/Placement.h"
+#include "ui/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+TEST(Placement, AWindowKeepsItsPlaceWhenItFitsAndMovesJustEnoughWhenItDoesNot) {
+    struct Case {
+        TRect window, area;
+        TPoint want;
+        const char* what;
+    } cases[] = {
+        {Bounds(253, 256, 632, 345), Rect(0, 0, 1280, 1024), {253, 256}, "fits: the designed place"},
+        {Bounds(648, 679, 632, 345),
+         Rect(0, 0, 1280, 1024),
+         {648, 679},
+         "touching both far edges still fits"},
+        {Bounds(253, 256, 632, 345), Rect(0, 0, 800, 600), {168, 255}, "out on the right and bottom"},
+        {Bounds(253, 256, 632, 345),
+         Rect(0, 0, 640, 512),
+         {8, 167},
+         "a 1280 x 1024 screen at twice the scale"},
+        {Bounds(-40, -10, 200, 100), Rect(0, 0, 800, 600), {0, 0}, "out on the left and top"},
+        {Bounds(253, 10, 632, 345), Rect(0, 32, 1280, 1024), {253, 32}, "under a panel at the top"},
+        {Bounds(253, 256, 700, 400), Rect(0, 0, 640, 512), {0, 112}, "wider than the area: its left edge"},
+        {Bounds(253, 256, 700, 600),
+         Rect(100, 50, 740, 562),
+         {100, 50},
+         "larger both ways: the area's corner"},
+        {Bounds(1500, 256, 632, 345), Rect(1280, 0, 2560, 1024), {1500, 256}, "fits a second screen"},
+    };
+    for (const Case& c : cases) {
+        TPoint got = FitOnScreen(c.window, c.area);
+        EXPECT_EQ(got, c.want) << c.what << ": got " << got.X << "," << got.Y;
+    }
+}
+
+TEST(FormWindow, ADesignedPlaceOffTheScreenIsMovedJustOntoIt) {
+    // Out on the right; and at the bottom only once the menu bar, which comes after the place, adds its height.
+    const TRect area = test::ScreenArea();
+    ASSERT_GT(area.Width(), 632);
+    auto* form = new TForm(Application);
+    form->SetBounds(area.Right - 300, area.Bottom - 330, 632, 320);
+    auto* menu = new TMainMenu(form);
+    auto* file = new TMenuItem(form);
+    file->SetCaption("&File");
+    menu->Items()->Add(file);
+    form->SetMenu(menu);
+    form->Show();
+    test::Flush();
+    const TRect frame = test::FrameOf(form);
+    EXPECT_EQ(frame.Right, area.Right);
+    EXPECT_EQ(frame.Bottom, area.Bottom);
+    EXPECT_GT(frame.Height(), 320);
+    delete form;
+}
