@@ -62,21 +62,45 @@ def wait_for(pred, what, timeout=8.0):
     return False
 
 
+def window_named(name, pid=None):
+    """The first visible window whose name is exactly name, or None."""
+    args = ["xdotool", "search", "--all", "--onlyvisible"] + (["--pid", str(pid)] if pid else [])
+    args += ["--name", f"^{name}$"]  # the pattern comes last; --all: every condition must hold
+    out = sh(*args, check=False)
+    return out.split("\n")[0] if out else None
+
+
+def net_wm_name(win):
+    """The title a window manager shows: _NET_WM_NAME, not the older WM_NAME that xdotool searches."""
+    out = sh("xprop", "-id", win, "_NET_WM_NAME", check=False)
+    return out.split(" = ", 1)[1].strip().strip('"') if " = " in out else None
+
+
+def geometry(win):
+    """x, y, width, height of a window on the screen."""
+    out = sh("xdotool", "getwindowgeometry", win)
+    x, y = (int(v) for v in out.split("Position: ")[1].split(" ")[0].split(","))
+    w, h = (int(v) for v in out.split("Geometry: ")[1].split()[0].split("x"))
+    return x, y, w, h
+
+
 class Game:
-    def __init__(self):
-        self.proc = subprocess.Popen([BIN])
+    def __init__(self, env=None, find_client=True):
+        self.proc = subprocess.Popen([BIN], env=env)
         self.win = None
         end = time.time() + 10
         while time.time() < end and not self.win:
-            out = sh("xdotool", "search", "--onlyvisible", "--name", "^Vorttula, VCL$", check=False)
-            self.win = out.split("\n")[0] if out else None
+            self.win = window_named("Vorttula, VCL", self.proc.pid)
             time.sleep(0.1)
         if not self.win:
             raise SystemExit("the game window did not appear")
+        # No window manager runs here: give the new window the keyboard as one would.
         xdo("windowfocus", "--sync", self.win)
-        geo = sh("xdotool", "getwindowgeometry", self.win)
-        pos = geo.split("Position: ")[1].split(" ")[0]
-        self.wx, self.wy = (int(v) for v in pos.split(","))
+        self.wx, self.wy, self.ww, self.wh = geometry(self.win)
+        if find_client:
+            self.find_client()
+
+    def find_client(self):
         # The client area starts below the menu bar, with the white top line of the raised panel.
         end = time.time() + 10
         self.cy = None
@@ -114,19 +138,9 @@ class Game:
             sh("xdotool", "key", "--window", self.win, k, check=False)
             time.sleep(0.4)  # a menu must be up before its item's key comes
 
-    def menu(self, top, item, done, timeout=4.0):
-        """Chooses a menu item by its accelerators, again if a slow start let the keys go astray."""
-        for _ in range(3):
-            sh("xdotool", "windowfocus", "--sync", self.win, check=False)
-            self.keys(top, item)
-            end = time.time() + timeout
-            while time.time() < end:
-                if done():
-                    return True
-                time.sleep(0.1)
-            sh("xdotool", "key", "Escape", check=False)
-            sh("xdotool", "key", "Escape", check=False)
-        return False
+    def menu(self, top, item):
+        """Chooses a menu item by its accelerators, once, as a player does."""
+        self.keys(top, item)
 
     def slot_kind(self, s, k, y=1):
         """'back', 'face' or 'empty' for the card in visual slot k of the table."""
@@ -146,12 +160,14 @@ class Game:
 
 def main():
     g = Game()
+    check(net_wm_name(g.win) == "Vorttula, VCL", "the title bar reads the caption alone: " + str(net_wm_name(g.win)))
+    check((g.wx, g.wy) == (253, 256), f"the window opens at its designed place 253, 256: {g.wx}, {g.wy}")
     wait_for(lambda: g.row(Screen("dealt")) == ["back"] * 8, "start-up deals 8 backs into the first 8 slots")
 
     g.keys("alt+n")  # "&Näytä"
     wait_for(lambda: g.row(Screen("faces")) == ["face"] * 8, "Näytä turns the faces up")
 
-    g.menu("alt+o", "5", lambda: g.row(Screen("five")) == ["back"] * 5 + ["empty"] * 3, timeout=8)  # Cards &5
+    g.menu("alt+o", "5")  # Cards &5
     wait_for(lambda: g.row(Screen("five")) == ["back"] * 5 + ["empty"] * 3, "Cards 5 deals 5, back up again")
     g.keys("alt+n")
     wait_for(lambda: g.row(Screen("five-faces")) == ["face"] * 5 + ["empty"] * 3, "Näytä shows the five faces")
@@ -187,23 +203,36 @@ def main():
     wait_for(lambda: (lambda s: g.slot_pixels(s, 3) == b and g.slot_pixels(s, other) == a)(Screen("swapped")),
              "a swap through Vaihto leaves the two cards exchanged", timeout=12)
 
-    g.menu("alt+h", "a", lambda: sh("xdotool", "search", "--onlyvisible", "--name", "^About$", check=False) != "")
-    wait_for(lambda: sh("xdotool", "search", "--onlyvisible", "--name", "^About$", check=False) != "",
-             "Help About opens the About box")
-    about = sh("xdotool", "search", "--onlyvisible", "--name", "^About$", check=False).split("\n")[0]
+    g.menu("alt+h", "a")
+    wait_for(lambda: window_named("About", g.proc.pid) is not None, "Help About opens the About box")
+    about = window_named("About", g.proc.pid)
     if about:
-        xdo("windowfocus", "--sync", about)
+        check(net_wm_name(about) == "About", "the About box's title bar reads its caption: " + str(net_wm_name(about)))
+        check(sh("xdotool", "getwindowfocus") == about, "the About box has the keyboard")
         xdo("key", "--window", about, "Return")
-    wait_for(lambda: sh("xdotool", "search", "--onlyvisible", "--name", "^About$", check=False) == "",
-             "Enter closes the About box")
+    wait_for(lambda: window_named("About", g.proc.pid) is None, "Enter closes the About box")
+    wait_for(lambda: sh("xdotool", "getwindowfocus") == g.win, "the main window has the keyboard back", timeout=3)
 
-    g.menu("alt+f", "x", lambda: g.proc.poll() is not None)
+    # Menu keys right after the About box, with nothing clicked in between.
+    g.menu("alt+o", "6")  # Cards &6
+    wait_for(lambda: g.row(Screen("six")) == ["back"] * 6 + ["empty"] * 2, "Cards 6 by its keys after About")
+
+    g.menu("alt+f", "x")
     try:
         rc = g.proc.wait(timeout=5)
     except subprocess.TimeoutExpired:
         g.proc.kill()
         rc = None
     check(rc == 0, "File Exit ends the program with status 0")
+
+    # At twice the scale the designed place lies mostly off this 1280 x 1024 screen: the window must fit.
+    big = Game(env={**os.environ, "QT_SCALE_FACTOR": "2"}, find_client=False)
+    sw, sh_ = (int(v) for v in sh("xdotool", "getdisplaygeometry").split())
+    x, y, w, h = big.wx, big.wy, big.ww, big.wh
+    check(w > 1200 and x >= 0 and y >= 0 and x + w <= sw and y + h <= sh_,
+          f"at twice the scale the window lies on the {sw} x {sh_} screen: {w} x {h} at {x}, {y}")
+    big.proc.terminate()
+    big.proc.wait(timeout=5)
 
     print(f"{count_checks[0] - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
