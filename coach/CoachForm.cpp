@@ -30,37 +30,61 @@ TCoachForm::TCoachForm(TComponent* AOwner, const Knowledge& knowledge)
     f.Height = 13;
     SetFont(f);
 
-    int y = Margin;
-    auto label = [&](const char* name, int gap = 0) {
-        y += gap;
-        auto* l = MakeControl<TLabel>(this, this, name, Margin, y, Inner, Line);
-        y += Line;
-        return l;
+    auto label = [&](const char* name) {
+        return MakeControl<TLabel>(this, this, name, Margin, 0, Inner, Line);
     };
+    TFont bold = f;
+    bold.Style = fsBold;
     LabelCards = label("LabelCards");
     LabelComparisons = label("LabelComparisons");
     LabelMoves = label("LabelMoves");
-    LabelBits = label("LabelBits", 6);
-    Gauge = MakeControl<TPaintBox>(this, this, "Gauge", Margin, y, Inner, 78);
+    LabelBits = label("LabelBits");
+    Gauge = MakeControl<TPaintBox>(this, this, "Gauge", Margin, 0, Inner, 78);
     Gauge->OnPaint = [this](TObject* s) { GaugePaint(s); };
-    y += 78 + 4;
-    LabelOrders = label("LabelOrders");
-    Picture = MakeControl<TPaintBox>(this, this, "Picture", Margin, y + 2, Inner, 170);
-    Picture->OnPaint = [this](TObject* s) { PicturePaint(s); };
-    y += 170 + 6;
     LabelProof = label("LabelProof");
-    TFont bold = f;
-    bold.Style = fsBold;
     LabelProof->SetFont(bold);
-    LabelRecentTitle = label("LabelRecentTitle", 6);
-    for (int i = 0; i < RecentLines; ++i)
-        LabelRecent.push_back(label(("LabelRecent" + std::to_string(i + 1)).c_str()));
-    LabelCheckTitle = label("LabelCheckTitle", 6);
+    LabelCheckTitle = label("LabelCheckTitle");
     LabelCheckTitle->SetFont(bold);
     for (int i = 0; i < CheckLines; ++i)
         LabelCheck.push_back(label(("LabelCheck" + std::to_string(i + 1)).c_str()));
-    SetClientSize(Inner + 2 * Margin, y + Margin);
+    LabelOrders = label("LabelOrders");
+    Picture = MakeControl<TPaintBox>(this, this, "Picture", Margin, 0, Inner, 170);
+    Picture->OnPaint = [this](TObject* s) { PicturePaint(s); };
+    LabelRecentTitle = label("LabelRecentTitle");
+    for (int i = 0; i < RecentLines; ++i)
+        LabelRecent.push_back(label(("LabelRecent" + std::to_string(i + 1)).c_str()));
+    for (TLabel* l : LabelCheck)
+        l->SetCaption(" ");
+    SetClientSize(Inner + 2 * Margin, Arrange(true) + Margin);
     Refresh();
+}
+
+int TCoachForm::Arrange(bool check) {
+    // The verdict and the check come first, where a small screen still shows them; without a check, what
+    // follows moves up.
+    int y = Margin;
+    auto place = [&](TControl* c, int gap = 0) {
+        y += gap;
+        if (c->Top() != y) c->SetTop(y);
+        y += dynamic_cast<TLabel*>(c) ? Line : c->Height();
+    };
+    for (TControl* c : {LabelCards, LabelComparisons, LabelMoves})
+        place(c);
+    place(LabelBits, 6);
+    place(Gauge);
+    place(LabelProof, 4);
+    LabelCheckTitle->SetVisible(check);
+    if (check) place(LabelCheckTitle, 6);
+    for (TLabel* l : LabelCheck) {
+        l->SetVisible(check && !l->Caption().empty());
+        if (l->Visible()) place(l);
+    }
+    place(LabelOrders, 6);
+    place(Picture, 2);
+    place(LabelRecentTitle, 6);
+    for (TLabel* l : LabelRecent)
+        place(l);
+    return y;
 }
 
 void TCoachForm::Refresh() {
@@ -77,6 +101,7 @@ void TCoachForm::Refresh() {
     Set(LabelCheckTitle, t.checkTitle);
     for (std::size_t i = 0; i < LabelCheck.size(); ++i)
         Set(LabelCheck[i], i < t.check.size() ? t.check[i] : "");
+    Arrange(!t.check.empty());
     if (GaugeFigures g = GaugeOf(FKnowledge); g != FGauge) {
         FGauge = g;
         Gauge->Invalidate();

@@ -15,12 +15,14 @@ class TCoachForm : public ui::TForm {
   public:
     TCoachForm(ui::TComponent* AOwner, const Knowledge& knowledge);
 
-    ui::TLabel *LabelCards, *LabelComparisons, *LabelMoves, *LabelBits, *LabelOrders, *LabelProof;
-    ui::TPaintBox *Gauge, *Picture;
+    ui::TLabel *LabelCards, *LabelComparisons, *LabelMoves, *LabelBits;
+    ui::TPaintBox* Gauge;
+    ui::TLabel *LabelProof, *LabelCheckTitle;
+    std::vector<ui::TLabel*> LabelCheck;
+    ui::TLabel* LabelOrders;
+    ui::TPaintBox* Picture;
     ui::TLabel* LabelRecentTitle;
     std::vector<ui::TLabel*> LabelRecent;
-    ui::TLabel* LabelCheckTitle;
-    std::vector<ui::TLabel*> LabelCheck;
 
     // Reads the knowledge again; the window repaints what changed with the next frame.
     void Refresh();
@@ -31,6 +33,8 @@ class TCoachForm : public ui::TForm {
     void PicturePaint(ui::TObject* Sender);
 
   private:
+    // Places the controls top to bottom, the check's lines only when there is a check; returns the bottom.
+    int Arrange(bool check);
     const Knowledge& FKnowledge;
     GaugeFigures FGauge;
 };

@@ -18,7 +18,7 @@ constexpr int BoxHeight = 16, NumberRoom = 14;
 constexpr TColor Paper = clWhite, Card = RGBColor(214, 226, 250), CardFrame = RGBColor(30, 50, 120),
                  Empty = RGBColor(200, 200, 200), Edge = RGBColor(70, 70, 70),
                  ProvenEdge = RGBColor(0, 140, 0), Marked = RGBColor(230, 110, 30),
-                 Faint = RGBColor(120, 120, 120);
+                 Same = RGBColor(150, 50, 170), Faint = RGBColor(120, 120, 120);
 
 TPoint Centre(const TRect& r) {
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
@@ -46,7 +46,7 @@ OrderLayout LayOutOrder(const learn::Facts& facts, std::span<const int> row, int
 
     const int n = int(row.size());
     const int present = int(std::count_if(row.begin(), row.end(), [](int k) { return k != learn::NoCard; }));
-    const int step = std::clamp((width - 8) / std::max(n, 1), 8, 28);
+    const int step = std::clamp((width - 8) / std::max(n, 1), 8, 44);
     const int boxWidth = std::max(step - 6, 4);
     const int x0 = (width - n * step) / 2 + (step - boxWidth) / 2;
     const int base = height - NumberRoom - BoxHeight;
@@ -100,16 +100,26 @@ void PaintOrder(TCanvas& c, int width, int height, const OrderLayout& layout, co
 
     c.Pen.Color = look.proven ? ProvenEdge : Edge;
     for (auto [a, b] : layout.covers) {
-        TPoint p = Centre(layout.boxes[std::size_t(a)].r), q = Centre(layout.boxes[std::size_t(b)].r);
+        // From the top of the smaller card to the foot of the larger, where the levels leave room.
+        const TRect& low = layout.boxes[std::size_t(a)].r;
+        const TRect& high = layout.boxes[std::size_t(b)].r;
+        TPoint p = Centre(low), q = Centre(high);
+        if (high.Bottom < low.Top) p.Y = low.Top, q.Y = high.Bottom;
         c.MoveTo(p.X, p.Y);
         c.LineTo(q.X, q.Y);
     }
+    // Equal cards share a level: a bracket over the boxes between them, marked "=".
+    c.Pen.Color = Same;
+    c.Font.Color = Same;
     for (auto [a, b] : layout.equal) {
-        TPoint p = Centre(layout.boxes[std::size_t(a)].r), q = Centre(layout.boxes[std::size_t(b)].r);
-        for (int dy : {-2, 2}) {
-            c.MoveTo(p.X, p.Y + dy);
-            c.LineTo(q.X, q.Y + dy);
-        }
+        const TRect& l = layout.boxes[std::size_t(a)].r;
+        const TRect& r = layout.boxes[std::size_t(b)].r;
+        const int x1 = Centre(l).X, x2 = Centre(r).X, top = l.Top - 1, y = l.Top - 5;
+        c.MoveTo(x1, top);
+        c.LineTo(x1, y);
+        c.LineTo(x2, y);
+        c.LineTo(x2, top);
+        c.TextOut((x1 + x2 - c.TextWidth("=")) / 2, y - c.TextHeight("=") + 2, "=");
     }
 
     for (std::size_t s = 0; s < layout.boxes.size(); ++s) {
