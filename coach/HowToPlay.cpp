@@ -62,7 +62,9 @@ THowToPlay::THowToPlay(TComponent* AOwner) : TForm(AOwner) {
     for (const std::string& text : texts) {
         auto* l = MakeControl<TLabel>(this, this, ("Paragraph" + std::to_string(++i)).c_str(), Margin, y,
                                       Inner, 17);
+        // Sized to an empty caption when it was placed: wrap at the full width.
         l->SetWordWrap(true);
+        l->SetWidth(Inner);
         l->SetCaption(text);
         Paragraphs.push_back(l);
         y += l->Height() + 8;

@@ -2,6 +2,7 @@
 // order as a Hasse diagram, and the gauge in proportion.
 #include "coach/CoachForm.h"
 #include "coach/Gauge.h"
+#include "coach/HowToPlay.h"
 #include "coach/OrderPicture.h"
 #include "ui/Layout.h"
 #include "ui/TestSupport.h"
@@ -244,4 +245,19 @@ TEST(Gauge, TheBarsAreInProportionOnOneScale) {
     EXPECT_NEAR(run(12, learned), 7.65 * scale, 2);
     EXPECT_NEAR(run(30, useful), 6 * scale, 2);
     EXPECT_NEAR(run(30, wasted), 4 * scale, 2);
+}
+
+TEST(HowToPlay, ParagraphsWrapAtTheWindowsWidthAndTheWindowHoldsThemAll) {
+    LoadTranslations({}, "en");
+    auto help = std::make_unique<coach::THowToPlay>(nullptr);
+    ASSERT_GE(help->Paragraphs.size(), 5u);
+    int bottom = 0;
+    for (TLabel* p : help->Paragraphs) {
+        EXPECT_EQ(p->Width(), help->Picture->Width()) << p->Caption();
+        EXPECT_LE(p->Height(), 4 * 17) << p->Caption(); // a few short lines each
+        EXPECT_GT(p->Top(), bottom);
+        bottom = p->Top() + p->Height();
+    }
+    EXPECT_LE(bottom, help->Height());
+    EXPECT_LE(help->Height(), 480); // fits a 640 x 512 screen, 1280 x 1024 at twice the scale
 }
