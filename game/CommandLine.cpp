@@ -9,7 +9,7 @@
 
 namespace {
 
-const OptionSpec kProgramOptions[] = {
+const CommandOption kProgramOptions[] = {
     {"--help", "", "print this help and exit",
      [](CommandLine& line, std::string_view) {
          line.action = CommandAction::PrintHelp;
@@ -23,20 +23,20 @@ const OptionSpec kProgramOptions[] = {
      }},
 };
 
-std::string Usage(std::span<const OptionSpec> table) {
-    auto label = [](const OptionSpec& spec) {
-        return spec.value.empty() ? std::string(spec.name)
-                                  : std::string(spec.name) + " " + std::string(spec.value);
+std::string Usage(std::span<const CommandOption> table) {
+    auto label = [](const CommandOption& option) {
+        return option.value.empty() ? std::string(option.name)
+                                    : std::string(option.name) + " " + std::string(option.value);
     };
     std::size_t width = 0;
-    for (const OptionSpec& spec : table)
-        width = std::max(width, label(spec).size());
+    for (const CommandOption& option : table)
+        width = std::max(width, label(option).size());
     std::string text = "Usage: vorttula [OPTION]...\n"
                        "A card game for learning to sort by comparison. Without options it opens the game's "
                        "window.\n\nOptions:\n";
-    for (const OptionSpec& spec : table) {
-        const std::string left = label(spec);
-        text += "  " + left + std::string(width - left.size() + 3, ' ') + std::string(spec.help) + "\n";
+    for (const CommandOption& option : table) {
+        const std::string left = label(option);
+        text += "  " + left + std::string(width - left.size() + 3, ' ') + std::string(option.help) + "\n";
     }
     text += "\nSee vorttula(6) for how to play.\n";
     return text;
@@ -60,11 +60,11 @@ std::string Quoted(std::string_view word) {
 
 } // namespace
 
-std::span<const OptionSpec> ProgramOptions() {
+std::span<const CommandOption> ProgramOptions() {
     return kProgramOptions;
 }
 
-CommandLine ParseCommandLine(std::span<const std::string_view> args, std::span<const OptionSpec> table) {
+CommandLine ParseCommandLine(std::span<const std::string_view> args, std::span<const CommandOption> table) {
     CommandLine line;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -77,19 +77,20 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args, std::span<c
         }
         const std::size_t equals = word.find('=');
         const std::string_view name = word.substr(0, equals);
-        const auto spec =
-            std::find_if(table.begin(), table.end(), [name](const OptionSpec& s) { return s.name == name; });
-        if (spec == table.end()) return Failed("unknown option " + Quoted(name));
+        const auto option = std::find_if(table.begin(), table.end(),
+                                         [name](const CommandOption& s) { return s.name == name; });
+        if (option == table.end()) return Failed("unknown option " + Quoted(name));
         std::string_view value;
         if (equals != std::string_view::npos) {
-            if (spec->value.empty()) return Failed("option " + Quoted(name) + " takes no value");
+            if (option->value.empty()) return Failed("option " + Quoted(name) + " takes no value");
             value = word.substr(equals + 1);
-        } else if (!spec->value.empty()) {
+        } else if (!option->value.empty()) {
             if (i + 1 == args.size())
-                return Failed("option " + Quoted(name) + " needs a value (" + std::string(spec->value) + ")");
+                return Failed("option " + Quoted(name) + " needs a value (" + std::string(option->value) +
+                              ")");
             value = args[++i];
         }
-        if (std::string error = spec->apply(line, value); !error.empty()) return Failed(error);
+        if (std::string error = option->apply(line, value); !error.empty()) return Failed(error);
         if (line.action == CommandAction::PrintHelp) line.text = Usage(table);
         if (line.action != CommandAction::Run) return line;
     }

@@ -20,7 +20,7 @@ struct CommandLine {
 
 // One row of the option table. An option with a `value` name ("N", "FILE") takes an argument, either as
 // the next word or after '='; one without is a switch.
-struct OptionSpec {
+struct CommandOption {
     std::string_view name;
     std::string_view value;
     std::string_view help;
@@ -28,9 +28,9 @@ struct OptionSpec {
     std::function<std::string(CommandLine&, std::string_view value)> apply;
 };
 
-std::span<const OptionSpec> ProgramOptions();
+std::span<const CommandOption> ProgramOptions();
 
 // `args` leaves out the program name. The first help, version or error ends the reading.
 CommandLine ParseCommandLine(std::span<const std::string_view> args,
-                             std::span<const OptionSpec> table = ProgramOptions());
+                             std::span<const CommandOption> table = ProgramOptions());
 CommandLine ParseCommandLine(int argc, const char* const* argv);

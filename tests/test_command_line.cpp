@@ -71,11 +71,11 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionIsOneLine) {
     const std::string_view help[] = {"--help"};
     const std::string usage = ParseCommandLine(help).text;
     EXPECT_TRUE(usage.starts_with("Usage: vorttula [OPTION]...\n")) << usage;
-    for (const OptionSpec& spec : ProgramOptions()) {
-        const std::string line = "  " + std::string(spec.name) + " ";
+    for (const CommandOption& option : ProgramOptions()) {
+        const std::string line = "  " + std::string(option.name) + " ";
         const std::size_t at = usage.find(line);
-        ASSERT_NE(at, std::string::npos) << spec.name;
-        EXPECT_NE(usage.find(std::string(spec.help) + "\n", at), std::string::npos) << spec.name;
+        ASSERT_NE(at, std::string::npos) << option.name;
+        EXPECT_NE(usage.find(std::string(option.help) + "\n", at), std::string::npos) << option.name;
     }
 
     const std::string_view version[] = {"--version"};
@@ -90,7 +90,7 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionIsOneLine) {
 // The next options take a value (a count, a file); the reading of values is ready for them.
 TEST(CommandLine, OptionsWithAValue) {
     std::vector<std::string> seen;
-    const OptionSpec table[] = {
+    const CommandOption table[] = {
         {"--name", "VALUE", "takes a value",
          [&seen](CommandLine&, std::string_view value) {
              seen.emplace_back(value);
@@ -124,9 +124,9 @@ TEST(CommandLine, OptionsWithAValue) {
     }
 
     const std::string_view help[] = {"--help"};
-    std::vector<OptionSpec> withHelp(std::begin(table), std::end(table));
-    for (const OptionSpec& spec : ProgramOptions())
-        if (spec.name == "--help") withHelp.push_back(spec);
+    std::vector<CommandOption> withHelp(std::begin(table), std::end(table));
+    for (const CommandOption& option : ProgramOptions())
+        if (option.name == "--help") withHelp.push_back(option);
     const std::string usage = ParseCommandLine(help, withHelp).text;
     EXPECT_NE(usage.find("  --name VALUE   takes a value\n"), std::string::npos) << usage;
     EXPECT_NE(usage.find("  --switch       takes none\n"), std::string::npos) << usage;
