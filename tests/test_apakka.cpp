@@ -2,6 +2,7 @@
 #include "cards/APakka.h"
 
 #include "ui/Label.h"
+#include "tests/support/PileNames.h"
 #include "ui/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string Names(const TPakka* p) {
-    std::string s;
-    for (const TKortti* k : p->kortit())
-        s += (s.empty() ? "" : " ") + k->Name();
-    return s;
-}
 
 struct Gliding : testing::Test {
     ui::TForm* form = nullptr;

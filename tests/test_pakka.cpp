@@ -5,6 +5,7 @@
 #include "ui/Input.h"
 #include "ui/Label.h"
 #include "ui/SysUtils.h"
+#include "tests/support/PileNames.h"
 #include "ui/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +22,6 @@ namespace {
 
 std::string NameOf(const TKortti* k) {
     return k ? k->Name() : "none";
-}
-
-std::string Names(const TPakka* p) {
-    std::string s;
-    for (const TKortti* k : p->kortit())
-        s += (s.empty() ? "" : " ") + k->Name();
-    return s;
 }
 
 // Top card in the pile's face, every other card hidden, all of them the pile's children.

@@ -1,6 +1,7 @@
 // Drag piles through real mouse input: which press drags, where a drop lands, and how it is faced.
 #include "cards/Raahausp.h"
 
+#include "tests/support/PileNames.h"
 #include "ui/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string Names(const TPakka* p) {
-    std::string s;
-    for (const TKortti* k : p->kortit())
-        s += (s.empty() ? "" : " ") + k->Name();
-    return s;
-}
 
 // Piles larger than their cards, so that each has a free margin to drop on.
 struct DragPiles : testing::Test {
