@@ -75,7 +75,7 @@ bool DisplayReachable(std::string& why) {
 
 QIcon AppIcon() {
     QIcon icon;
-    for (const char* name : {"ICON16", "ICON32", "ICON48", "ICON64", "ICON128", "ICON256"}) {
+    for (const char* name : {"ICON16", "ICON24", "ICON32", "ICON48", "ICON64", "ICON128", "ICON256"}) {
         if (const ResourceEntry* r = FindResource(name)) {
             QPixmap pm;
             if (pm.loadFromData(r->data, uint(r->size), "PNG")) icon.addPixmap(pm);
