@@ -534,3 +534,38 @@ TEST_F(Game, AfterASwapADropOnASwappedSlotNoLongerResetsTheCounters) {
         EXPECT_EQ(f->LaskuriVaihto->Count(), 1);
     }
 }
+
+// Like a new game mid-deal: the gliding card lands where it was going, the deck stays short and deals
+// nothing, and a further new game gathers it and deals.
+TEST_F(Game, ANewGameWhileASwapGlidesLeavesTheDeckShortUntilTheNext) {
+    struct Case {
+        const char* name;
+        int after; // ms into the swap
+        bool byCount; // a card count chosen rather than New
+    };
+    for (Case c : {Case{"first glide", 100, false}, Case{"second glide", 700, false},
+                   Case{"third glide", 1300, false}, Case{"count while gliding", 700, true}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        Start(777);
+        test::Settle();
+        auto slots = Slots();
+        std::size_t i = 0;
+        while (slots[i]->anna_arvo() == slots[i + 1]->anna_arvo()) ++i;
+        Point(f->Ptr1, slots[i]);
+        Point(f->Ptr2, slots[i + 1]);
+        ClickOn(f->ButtonLeft->Enabled() ? f->ButtonLeft : f->ButtonRight);
+        test::Advance(c.after);
+        ASSERT_TRUE(test::ChooseMenu(f, c.byCount ? f->Cards81 : f->New1));
+        test::Settle();
+        EXPECT_EQ(f->Pakka->kortteja(), 51);
+        EXPECT_EQ(CardsOnTable() + f->Varasto->kortteja(), 1);
+        ExpectAllCardsPlaced();
+        ASSERT_TRUE(test::ChooseMenu(f, f->New1));
+        test::Settle();
+        EXPECT_EQ(CardsOnTable(), 8);
+        EXPECT_EQ(f->Pakka->kortteja(), 44);
+        EXPECT_EQ(f->Varasto->kortteja(), 0);
+        ExpectAllCardsPlaced();
+    }
+}
