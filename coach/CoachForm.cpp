@@ -1,6 +1,7 @@
 #include "coach/CoachForm.h"
 
 #include "coach/CoachTexts.h"
+#include "coach/Format.h"
 #include "coach/OrderPicture.h"
 #include "ui/Layout.h"
 #include "ui/Translate.h"
@@ -53,6 +54,14 @@ TCoachForm::TCoachForm(TComponent* AOwner, const Knowledge& knowledge)
     LabelRecentTitle = label("LabelRecentTitle");
     for (int i = 0; i < RecentLines; ++i)
         LabelRecent.push_back(label(("LabelRecent" + std::to_string(i + 1)).c_str()));
+    LabelDeal = label("LabelDeal");
+    LabelRecords = label("LabelRecords");
+    // The reason names the file, so it may take two lines; room for them is kept, as the window keeps its
+    // size.
+    LabelRecords->SetAutoSize(false);
+    LabelRecords->SetWordWrap(true);
+    LabelRecords->SetHeight(2 * Line);
+    LabelRecords->SetCaption(" ");
     for (TLabel* l : LabelCheck)
         l->SetCaption(" ");
     SetClientSize(Inner + 2 * Margin, Arrange(true) + Margin);
@@ -84,6 +93,12 @@ int TCoachForm::Arrange(bool check) {
     place(LabelRecentTitle, 6);
     for (TLabel* l : LabelRecent)
         place(l);
+    place(LabelDeal, 6);
+    LabelRecords->SetVisible(!LabelRecords->Caption().empty());
+    if (LabelRecords->Visible()) {
+        place(LabelRecords);
+        y += Line;
+    }
     return y;
 }
 
@@ -107,6 +122,14 @@ void TCoachForm::Refresh() {
         Gauge->Invalidate();
     }
     Picture->Invalidate();
+}
+
+void TCoachForm::SetRecordLines(std::optional<std::uint64_t> deal, const std::string& recordsOff) {
+    Set(LabelDeal, deal ? Fill(ui::Translate("Coach", "Deal number: %1 (vorttula --deal %1 deals it again)"),
+                               {std::to_string(*deal)})
+                        : "");
+    Set(LabelRecords, recordsOff);
+    Arrange(LabelCheckTitle->Visible());
 }
 
 std::vector<std::string> TCoachForm::Texts() const {

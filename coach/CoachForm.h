@@ -6,6 +6,8 @@
 #include "ui/Label.h"
 #include "ui/PaintBox.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,12 @@ class TCoachForm : public ui::TForm {
     ui::TPaintBox* Picture;
     ui::TLabel* LabelRecentTitle;
     std::vector<ui::TLabel*> LabelRecent;
+    // The number that deals this row again, and why records are off when they are.
+    ui::TLabel *LabelDeal, *LabelRecords;
 
     // Reads the knowledge again; the window repaints what changed with the next frame.
     void Refresh();
+    void SetRecordLines(std::optional<std::uint64_t> deal, const std::string& recordsOff);
     // Every caption, top to bottom, empty ones included.
     std::vector<std::string> Texts() const;
 

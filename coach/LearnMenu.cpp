@@ -31,7 +31,7 @@ std::vector<TKortti*> ShownRow(const TFormVort& form) {
 }
 } // namespace
 
-TLearnMenu::TLearnMenu(TFormVort& form)
+TLearnMenu::TLearnMenu(TFormVort& form, records::Records* history)
     : TComponent(&form), FForm(form),
       FKnowledge([](const TKortti* k) { return k->Arvo(); }, [&form] { return ShownRow(form); }) {
     SetName("LearnMenu");
@@ -39,7 +39,10 @@ TLearnMenu::TLearnMenu(TFormVort& form)
     Coach1 = Item(this, "Coach1", ui::Translate("Learn", "&Coach"), [this](TObject* s) { Coach1Click(s); });
     HowToPlay1 = Item(this, "HowToPlay1", ui::Translate("Learn", "How to &play"),
                       [this](TObject* s) { HowToPlay1Click(s); });
+    Statistics1 = Item(this, "Statistics1", ui::Translate("Learn", "&Statistics"),
+                       [this](TObject* s) { Statistics1Click(s); });
     Learn1->Add(Coach1);
+    Learn1->Add(Statistics1);
     Learn1->Add(HowToPlay1);
     TMenuItem* bar = form.MainMenu1->Items();
     int help = bar->Count();
@@ -65,6 +68,12 @@ TLearnMenu::TLearnMenu(TFormVort& form)
         if (CoachForm->Visible()) CoachForm->Refresh();
     };
     form.AddListener(&FKnowledge);
+    // After the knowledge, so that an attempt ends with the coach's counts and check.
+    FRecorder = std::make_unique<Recorder>(form, FKnowledge, history);
+    FRecorder->OnChange = [this] { CoachForm->SetRecordLines(FRecorder->Deal(), FRecorder->WhyOff()); };
+    form.AddListener(FRecorder.get());
+    CoachForm->SetRecordLines(std::nullopt, FRecorder->WhyOff());
+    StatisticsForm = new TStatisticsForm(this, history);
 
     Demonstration = new TDemonstration(this, form);
     Demonstration->OnChange = [this] {
@@ -177,7 +186,12 @@ void TLearnMenu::Hint1Click(TObject*) {
 
 TLearnMenu::~TLearnMenu() {
     // Going with a main window whose own part is gone already, listeners and all, there is nothing to leave.
-    if (dynamic_cast<TFormVort*>(Owner())) FForm.RemoveListener(&FKnowledge);
+    if (dynamic_cast<TFormVort*>(Owner())) {
+        FForm.RemoveListener(FRecorder.get());
+        FForm.RemoveListener(&FKnowledge);
+    }
+    FRecorder->OnChange = nullptr;
+    FRecorder->Leave();
     FKnowledge.OnChange = nullptr;
     // The windows read the knowledge, so they go before it does.
     DestroyComponents();
@@ -188,6 +202,11 @@ void TLearnMenu::Coach1Click(TObject*) {
         CoachForm->Close();
     else
         ShowBeside(CoachForm);
+}
+
+void TLearnMenu::Statistics1Click(TObject*) {
+    StatisticsForm->Reload();
+    if (!StatisticsForm->Visible()) ShowBeside(StatisticsForm);
 }
 
 void TLearnMenu::HowToPlay1Click(TObject*) {
@@ -208,9 +227,9 @@ void TLearnMenu::ShowBeside(TForm* f) {
     f->Show();
 }
 
-TLearnMenu* Attach(TFormVort& form, const std::string& language) {
+TLearnMenu* Attach(TFormVort& form, const std::string& language, records::Records* history) {
     LoadTranslations(Translations(), language);
-    return new TLearnMenu(form);
+    return new TLearnMenu(form, history);
 }
 
 } // namespace coach

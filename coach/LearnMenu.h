@@ -5,9 +5,12 @@
 #include "coach/Demonstration.h"
 #include "coach/HowToPlay.h"
 #include "coach/Knowledge.h"
+#include "coach/Recorder.h"
+#include "coach/StatisticsForm.h"
 #include "learn/Hint.h"
 #include "ui/Menus.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,13 +22,17 @@ namespace coach {
 class TLearnMenu : public ui::TComponent {
   public:
     // Owned by the main window, and listening to it until either goes.
-    explicit TLearnMenu(TFormVort& form);
+    // With a history, every attempt is stored in it and the statistics read it.
+    explicit TLearnMenu(TFormVort& form, records::Records* history = nullptr);
     ~TLearnMenu() override;
 
     ui::TMenuItem *Learn1, *Coach1, *HowToPlay1;
     TCoachForm* CoachForm;
     THowToPlay* HowToPlay;
     const Knowledge& Learned() const { return FKnowledge; }
+    ui::TMenuItem* Statistics1;
+    TStatisticsForm* StatisticsForm;
+    const Recorder& Recording() const { return *FRecorder; }
 
     // "&Demonstrate" with an item per strategy (in learn::AllStrategies' order) and "&Stop"; "&Hint"; the
     // pace of demonstrations.
@@ -43,6 +50,7 @@ class TLearnMenu : public ui::TComponent {
 
     void Coach1Click(ui::TObject* Sender);
     void HowToPlay1Click(ui::TObject* Sender);
+    void Statistics1Click(ui::TObject* Sender);
 
   private:
     void ShowBeside(ui::TForm* f);
@@ -51,11 +59,12 @@ class TLearnMenu : public ui::TComponent {
     void PaintHint();
     TFormVort& FForm;
     Knowledge FKnowledge;
+    std::unique_ptr<Recorder> FRecorder;
     std::optional<learn::Hint> FHint;
 };
 
 // Loads the new texts' translations (for the desktop's language unless one is given), adds "&Learn"
 // between "&Options" and "&Help", and starts listening.
-TLearnMenu* Attach(TFormVort& form, const std::string& language = "");
+TLearnMenu* Attach(TFormVort& form, const std::string& language = "", records::Records* history = nullptr);
 
 } // namespace coach

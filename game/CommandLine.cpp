@@ -1,6 +1,9 @@
 #include "game/CommandLine.h"
 
+#include "game/Jako.h"
+
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #ifndef VORTTULA_VERSION
@@ -9,7 +12,41 @@
 
 namespace {
 
+// Appended in place: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string&&.
+std::string Quoted(std::string_view word) {
+    std::string s = "'";
+    s += word;
+    s += '\'';
+    return s;
+}
+
+// Digits only: no sign, no blanks, nothing after; at most jako::Suurin.
+std::string ReadDeal(CommandLine& line, std::string_view value) {
+    std::uint64_t n = 0;
+    bool good = !value.empty() && value.front() >= '0' && value.front() <= '9';
+    if (good) {
+        auto [at, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+        good = ec == std::errc() && at == value.data() + value.size() && n <= jako::Suurin;
+    }
+    if (!good) {
+        std::string what = "bad deal number ";
+        what += Quoted(value);
+        what += ": give a whole number from 0 to " + std::to_string(jako::Suurin);
+        return what;
+    }
+    line.options.deal = n;
+    return {};
+}
+
 const CommandOption kProgramOptions[] = {
+    {"--deal", "N", "start with deal N: the same N deals the same cards on every computer", ReadDeal},
+    {"--export-csv", "FILE", "write every recorded game to FILE as CSV ('-': standard output) and exit",
+     [](CommandLine& line, std::string_view value) {
+         if (value.empty()) return std::string("option '--export-csv' needs a file name");
+         line.action = CommandAction::ExportCsv;
+         line.options.exportCsv = value;
+         return std::string();
+     }},
     {"--help", "", "print this help and exit",
      [](CommandLine& line, std::string_view) {
          line.action = CommandAction::PrintHelp;
@@ -50,14 +87,6 @@ CommandLine Failed(const std::string& what) {
     return line;
 }
 
-// Appended in place: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string&&.
-std::string Quoted(std::string_view word) {
-    std::string s = "'";
-    s += word;
-    s += '\'';
-    return s;
-}
-
 } // namespace
 
 std::span<const CommandOption> ProgramOptions() {
@@ -92,7 +121,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args, std::span<c
         }
         if (std::string error = option->apply(line, value); !error.empty()) return Failed(error);
         if (line.action == CommandAction::PrintHelp) line.text = Usage(table);
-        if (line.action != CommandAction::Run) return line;
+        if (line.action == CommandAction::PrintHelp || line.action == CommandAction::PrintVersion)
+            return line;
     }
     return line;
 }

@@ -1,14 +1,21 @@
 #pragma once
 // The program's command line, read before any window exists so that --help works without a display.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-// What the command line asks of a run that starts the game. Nothing yet.
-struct Options {};
+// What the command line asks of a run.
+struct Options {
+    // The number of the first deal; unset, it comes from the clock.
+    std::optional<std::uint64_t> deal;
+    // Where ExportCsv writes; "-" for standard output.
+    std::string exportCsv;
+};
 
-enum class CommandAction { Run, PrintHelp, PrintVersion, Fail };
+enum class CommandAction { Run, PrintHelp, PrintVersion, ExportCsv, Fail };
 
 struct CommandLine {
     CommandAction action = CommandAction::Run;

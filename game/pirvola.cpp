@@ -2,10 +2,14 @@
 #include "coach/LearnMenu.h"
 #include "game/AboutVort.h"
 #include "game/CommandLine.h"
+#include "game/Jako.h"
 #include "game/vortmain.h"
+#include "records/Export.h"
+#include "records/Records.h"
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 
 namespace {
 
@@ -19,18 +23,30 @@ int Print(const CommandLine& line) {
     return line.exitStatus;
 }
 
+// Status 1, as for a game that cannot start: the command line itself was right.
+int Export(const std::string& target) {
+    const std::string error = records::exportCsv(records::defaultPath(), target, std::cout);
+    if (error.empty()) return 0;
+    std::fprintf(stderr, "vorttula: cannot export: %s\n", error.c_str());
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const CommandLine line = ParseCommandLine(argc, argv);
+    if (line.action == CommandAction::ExportCsv) return Export(line.options.exportCsv);
     if (line.action != CommandAction::Run) return Print(line);
     try {
+        // Outlives the windows, which store the attempt in play as they close.
+        records::Records history;
+        jako::AsetaEnsimmainen(line.options.deal);
         ui::TApplication app;
         app.Initialize();
         app.MainFormOnTaskBar = true;
         app.CreateForm(FormVort);
         app.CreateForm(AboutBox);
-        coach::Attach(*FormVort);
+        coach::Attach(*FormVort, "", &history);
         app.Run();
         return 0;
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "game/vortmain.h"
 
 #include "game/AboutVort.h"
+#include "game/Jako.h"
 #include "motion/raahattava.h"
 #include "ui/SysUtils.h"
 
@@ -15,6 +16,7 @@ TFormVort::TFormVort(TComponent* AOwner) : TForm(AOwner) { BuildLayout(); }
 void TFormVort::FormCreate(TObject*) {
     FKortteja = 0;
     Randomize();
+    FSeuraavaJako = jako::Ensimmainen();
     uusi_peli();
     SetCaption(Caption() + ", VCL");
 }
@@ -45,6 +47,12 @@ void TFormVort::siirra_kortit() {
 void TFormVort::PakkaFull(TObject*, int, TKortti*) { JaaKortit(); }
 
 void TFormVort::JaaKortit() {
+    // Without a number asked for, the deal takes the generator's state as its number, so the draws go on as
+    // the game's own sequence. The deck starts from one order, whatever the last game left, so that the
+    // number alone gives the row.
+    FJako = FSeuraavaJako ? *std::exchange(FSeuraavaJako, std::nullopt) : std::uint64_t(RandSeed);
+    RandSeed = jako::Siemen(FJako);
+    Pakka->jarjesta();
     Pakka->sekoita();
     AloitaJako();
 }
@@ -111,6 +119,8 @@ void TFormVort::Hidden1Click(TObject*) { Hidden1->SetChecked(!Hidden1->Checked()
 
 void TFormVort::Cards51Click(TObject* Sender) {
     if (auto* item = dynamic_cast<TMenuItem*>(Sender)) FKortteja = int(item->Tag());
+    // The same deal with the new count: a deal number given with a count is one a player can reach.
+    FSeuraavaJako = FJako;
     uusi_peli();
 }
 

@@ -12,6 +12,8 @@
 #include "ui/Menus.h"
 #include "ui/Panel.h"
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -99,6 +101,10 @@ public:
     int PaikanNumero(const TPakka* p) const;
     // A deal whose cards are still landing.
     bool JakoKesken() const { return FSaapuneita < FTavoite; }
+    // The number of the deal in play, or of the one landing: it deals the same row again (jako::).
+    std::uint64_t Jako() const { return FJako; }
+    // The next deal is dealt from this number.
+    void SetSeuraavaJako(std::uint64_t jako) { FSeuraavaJako = jako; }
 
 private:
     void BuildLayout();
@@ -114,6 +120,8 @@ private:
     TPakka* p2 = nullptr;
     int FSaapuneita = 0;
     int FTavoite = 0;
+    std::uint64_t FJako = 0;
+    std::optional<std::uint64_t> FSeuraavaJako;
 
     template <class F> void Report(F&& f) {
         for (play::Listener* l : std::vector<play::Listener*>(FListeners)) f(*l);

@@ -1,5 +1,10 @@
-// The command line: the program's options, the errors, and options that take a value.
+// The command line: the program's options, the errors, options that take a value, and a deal number
+// dealing the same row in every run.
 #include "game/CommandLine.h"
+#include "game/Jako.h"
+#include "game/vortmain.h"
+#include "ui/SysUtils.h"
+#include "ui/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +65,15 @@ TEST(CommandLine, ProgramOptionsAndErrors) {
         {{"-"}, CommandAction::Fail, 2, Failure("unexpected argument '-'")},
         {{""}, CommandAction::Fail, 2, Failure("unexpected argument ''")},
         {{"--", "--help"}, CommandAction::Fail, 2, Failure("unexpected argument '--help'")},
+        {{"--deal", "12"}, CommandAction::Run, 0, ""},
+        {{"--export-csv", "games.csv"}, CommandAction::ExportCsv, 0, ""},
+        {{"--export-csv", "games.csv", "--version"}, CommandAction::PrintVersion, 0, ""},
+        {{"--export-csv", "games.csv", "--bogus"},
+         CommandAction::Fail,
+         2,
+         Failure("unknown option '--bogus'")},
+        {{"--export-csv="}, CommandAction::Fail, 2, Failure("option '--export-csv' needs a file name")},
+        {{"--deal"}, CommandAction::Fail, 2, Failure("option '--deal' needs a value (N)")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Joined(c.args));
@@ -130,4 +144,121 @@ TEST(CommandLine, OptionsWithAValue) {
     const std::string usage = ParseCommandLine(help, withHelp).text;
     EXPECT_NE(usage.find("  --name VALUE   takes a value\n"), std::string::npos) << usage;
     EXPECT_NE(usage.find("  --switch       takes none\n"), std::string::npos) << usage;
+}
+
+// Deal numbers: digits only, up to 2^53 - 1, so that a number passes through a double (a spreadsheet, JSON)
+// unchanged.
+TEST(CommandLine, DealNumbers) {
+    const std::string bad = ": give a whole number from 0 to 9007199254740991";
+    struct DealCase {
+        std::vector<std::string_view> args;
+        std::optional<std::uint64_t> deal; // unset: refused
+    } cases[] = {
+        {{"--deal", "0"}, 0},
+        {{"--deal=42"}, 42},
+        {{"--deal", "007"}, 7},
+        {{"--deal", "4294967296"}, 4294967296u},
+        {{"--deal", "9007199254740991"}, 9007199254740991u},
+        {{"--deal", "1", "--deal", "2"}, 2},
+        {{"--deal", "9007199254740992"}, std::nullopt},
+        {{"--deal", "18446744073709551616"}, std::nullopt},
+        {{"--deal", "-1"}, std::nullopt},
+        {{"--deal", "+1"}, std::nullopt},
+        {{"--deal", " 1"}, std::nullopt},
+        {{"--deal", "1 "}, std::nullopt},
+        {{"--deal", "12ab"}, std::nullopt},
+        {{"--deal", "0x10"}, std::nullopt},
+        {{"--deal", "1e3"}, std::nullopt},
+        {{"--deal", "seven"}, std::nullopt},
+        {{"--deal="}, std::nullopt},
+    };
+    for (const DealCase& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        const CommandLine line = ParseCommandLine(c.args);
+        if (c.deal) {
+            EXPECT_EQ(line.action, CommandAction::Run);
+            EXPECT_EQ(line.options.deal, c.deal);
+        } else {
+            const std::string value(c.args.size() > 1 ? c.args.back() : c.args[0].substr(7));
+            EXPECT_EQ(line.action, CommandAction::Fail);
+            EXPECT_EQ(line.exitStatus, 2);
+            EXPECT_EQ(line.text, Failure("bad deal number '" + value + "'" + bad));
+        }
+    }
+    const std::string_view none[] = {"--export-csv", "-"};
+    EXPECT_EQ(ParseCommandLine(none).options.deal, std::nullopt);
+    EXPECT_EQ(ParseCommandLine(none).options.exportCsv, "-");
+}
+
+namespace {
+// A run of the program as far as its first deal: the command line, the window, the cards landing.
+struct ProgramRun {
+    TFormVort* f = nullptr;
+    ProgramRun(std::vector<std::string_view> args, std::uint32_t clock, int cards = 0) {
+        const CommandLine line = ParseCommandLine(args);
+        EXPECT_EQ(line.action, CommandAction::Run);
+        jako::AsetaEnsimmainen(line.options.deal);
+        ui::FixRandomize(clock);
+        f = new TFormVort(ui::Application);
+        f->Show();
+        f->DoCreate();
+        ui::test::Settle();
+        if (cards) {
+            for (ui::TMenuItem* item : {f->Cards51, f->Cards61, f->Cards81, f->Cards121, f->Cards151})
+                if (item->Tag() == cards) f->Cards51Click(item);
+            ui::test::Settle();
+        }
+    }
+    ~ProgramRun() {
+        delete f;
+        jako::AsetaEnsimmainen(std::nullopt);
+        ui::FixRandomize(0);
+    }
+    std::vector<int> Row() const {
+        std::vector<int> ids;
+        for (TPakka* p : f->NakyvatPaikat())
+            ids.push_back(p->kortteja() ? p->kortit()[0]->SortValue() : -1);
+        return ids;
+    }
+};
+} // namespace
+
+// The same number deals the same row, whatever the clock; another number another row. A deal chosen from
+// the clock, or one that follows a game, has a number that deals its row again.
+TEST(CommandLine, TheSameDealNumberDealsTheSameRow) {
+    std::vector<int> first, fromClock, later, laterFive;
+    std::uint64_t clockDeal = 0, laterDeal = 0;
+    {
+        ProgramRun a({"--deal", "31337"}, 11);
+        first = a.Row();
+        EXPECT_EQ(a.f->Jako(), 31337u);
+    }
+    {
+        ProgramRun b({"--deal=31337"}, 12345);
+        EXPECT_EQ(b.Row(), first);
+    }
+    for (std::string_view other : {"31338", "4294998633"}) { // the next number; one 2^32 above
+        ProgramRun c({"--deal", other}, 11);
+        EXPECT_NE(c.Row(), first) << other;
+    }
+    {
+        ProgramRun d({}, 987654);
+        fromClock = d.Row();
+        clockDeal = d.f->Jako();
+        d.f->New1Click(nullptr);
+        ui::test::Settle();
+        later = d.Row();
+        laterDeal = d.f->Jako();
+        // A new card count deals the same deal again.
+        d.f->Cards51Click(d.f->Cards51);
+        ui::test::Settle();
+        laterFive = d.Row();
+        EXPECT_EQ(d.f->Jako(), laterDeal);
+    }
+    EXPECT_NE(later, fromClock);
+    const std::string clockArg = std::to_string(clockDeal), laterArg = std::to_string(laterDeal);
+    EXPECT_EQ(ProgramRun({"--deal", clockArg}, 5).Row(), fromClock);
+    EXPECT_EQ(ProgramRun({"--deal", laterArg}, 5).Row(), later);
+    EXPECT_EQ(laterFive.size(), 5u);
+    EXPECT_EQ(ProgramRun({"--deal", laterArg}, 5, 5).Row(), laterFive);
 }

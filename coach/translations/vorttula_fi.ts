@@ -104,6 +104,10 @@
         <source>↑ larger</source>
         <translation>↑ suurempi</translation>
     </message>
+    <message>
+        <source>Deal number: %1 (vorttula --deal %1 deals it again)</source>
+        <translation>Jaon numero: %1 (vorttula --deal %1 jakaa sen uudelleen)</translation>
+    </message>
 </context>
 <context>
     <name>HowToPlay</name>
@@ -149,6 +153,69 @@
     <message>
         <source>How to &amp;play</source>
         <translation>&amp;Pelin ohje</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Tilastot</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Tilastot</translation>
+    </message>
+    <message>
+        <source>Your games by the number of cards; best and median of the rows put in order</source>
+        <translation>Pelisi korttien määrän mukaan; paras ja mediaani järjestykseen saaduista riveistä</translation>
+    </message>
+    <message>
+        <source>Comparisons per game with %1 cards, oldest first (press a row to choose)</source>
+        <translation>Vertailuja peliä kohden, %1 korttia, vanhin ensin (valitse painamalla riviä)</translation>
+    </message>
+    <message>
+        <source>No games recorded yet.</source>
+        <translation>Pelejä ei ole vielä tallennettu.</translation>
+    </message>
+    <message>
+        <source>No games with this many cards yet</source>
+        <translation>Tällä korttimäärällä ei ole vielä pelejä</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Kortteja</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Pelejä</translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation>Järjestyksessä</translation>
+    </message>
+    <message>
+        <source>Comparisons</source>
+        <translation>Vertailut</translation>
+    </message>
+    <message>
+        <source>Proven fewest</source>
+        <translation>Todistettu vähin</translation>
+    </message>
+    <message>
+        <source>Swaps</source>
+        <translation>Vaihdot</translation>
+    </message>
+    <message>
+        <source>in order</source>
+        <translation>järjestyksessä</translation>
+    </message>
+    <message>
+        <source>not in order</source>
+        <translation>ei järjestyksessä</translation>
+    </message>
+    <message>
+        <source>proven fewest</source>
+        <translation>todistettu vähin</translation>
     </message>
 </context>
 </TS>

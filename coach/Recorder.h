@@ -1,0 +1,68 @@
+#pragma once
+// Every attempt at a deal, kept from the main window's reports and stored whole as it ends: checked by
+// showing the cards, abandoned for a new deal, or left as the program closes. The coach's counts go with it.
+#include "coach/Knowledge.h"
+#include "game/PlayEvents.h"
+#include "records/Attempt.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TFormVort;
+namespace records {
+class Records;
+}
+
+namespace coach {
+
+class Recorder : public play::Listener {
+  public:
+    // Unix time in milliseconds, read once as an attempt starts; the times within it follow the
+    // application's clock.
+    using WallClock = std::function<std::int64_t()>;
+
+    // `history` may be null: the attempts are then followed but kept nowhere. Neither the form nor the
+    // history is owned; the knowledge must be told of play before this is.
+    Recorder(const TFormVort& form, const Knowledge& knowledge, records::Records* history,
+             WallClock wall = nullptr);
+
+    void NewGame() override;
+    void DealCompleted(const std::vector<TKortti*>& row) override;
+    void Placed(play::Mark mark, int slot) override;
+    void Compared(TKortti* left, TKortti* right, play::Answer answer) override;
+    void CardMoved(TKortti* card, play::Place from, play::Place to, play::Move why) override;
+    void Swapped(int slotA, int slotB) override;
+    void CardsShown(bool shown) override;
+    void CountersReset() override;
+
+    // The program is closing: the attempt in play ends as left and is stored. Reads no card.
+    void Leave();
+
+    // Raised when a deal's number is known and when records turn off.
+    std::function<void()> OnChange;
+
+    // The number of the last completed deal, if any.
+    std::optional<std::uint64_t> Deal() const { return FDeal; }
+    const std::optional<records::Attempt>& InPlay() const { return FAttempt; }
+    // Empty while records are on, or with no history.
+    std::string WhyOff() const;
+
+  private:
+    std::int64_t Elapsed() const;
+    void Add(const records::Event& e);
+    void End(records::Ending ending);
+
+    const TFormVort& FForm;
+    const Knowledge& FKnowledge;
+    records::Records* FHistory;
+    WallClock FWall;
+    std::optional<records::Attempt> FAttempt;
+    std::optional<std::uint64_t> FDeal;
+    std::int64_t FStartMs = 0;
+    std::vector<int> FRow; // card ids by slot as they lie now, -1 for an empty slot
+};
+
+} // namespace coach

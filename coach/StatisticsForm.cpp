@@ -1,0 +1,165 @@
+#include "coach/StatisticsForm.h"
+
+#include "coach/Format.h"
+#include "coach/Plot.h"
+#include "learn/Bounds.h"
+#include "records/Records.h"
+#include "ui/Layout.h"
+#include "ui/Translate.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ui;
+
+namespace coach {
+
+namespace {
+constexpr int Margin = 8, Inner = 600, Line = 17, RowHeight = 20, PlotHeight = 260;
+constexpr TColor Heading = RGBColor(235, 235, 235), Chosen = RGBColor(214, 226, 248),
+                 Rule = RGBColor(200, 200, 200);
+// Left edges of the columns, relative to the table; the last one ends at the table's width.
+constexpr int Columns[] = {0, 60, 120, 190, 300, 380, 470};
+
+std::string Dash() {
+    return "–";
+}
+
+std::string Median(const std::optional<double>& m) {
+    if (!m) return Dash();
+    return *m == std::floor(*m) ? Number((long long)*m) : Decimal(*m, 1);
+}
+
+std::string Best(const std::optional<int>& b) {
+    return b ? Number(*b) : Dash();
+}
+} // namespace
+
+TStatisticsForm::TStatisticsForm(TComponent* AOwner, records::Records* history)
+    : TForm(AOwner), FHistory(history) {
+    SetName("StatisticsForm");
+    SetCaption(ui::Translate("Statistics", "Statistics"));
+    TFont f;
+    f.Height = 13;
+    SetFont(f);
+    LabelTitle = MakeControl<TLabel>(this, this, "LabelTitle", Margin, Margin, Inner, Line);
+    LabelTitle->SetCaption(ui::Translate(
+        "Statistics", "Your games by the number of cards; best and median of the rows put in order"));
+    Table = MakeControl<TPaintBox>(this, this, "Table", Margin, 0, Inner, RowHeight);
+    Table->OnPaint = [this](TObject* s) { TablePaint(s); };
+    Table->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        TableMouseDown(s, b, sh, x, y);
+    };
+    LabelPlot = MakeControl<TLabel>(this, this, "LabelPlot", Margin, 0, Inner, Line);
+    Plot = MakeControl<TPaintBox>(this, this, "Plot", Margin, 0, Inner, PlotHeight);
+    Plot->OnPaint = [this](TObject* s) { PlotPaint(s); };
+    LabelNote = MakeControl<TLabel>(this, this, "LabelNote", Margin, 0, Inner, Line);
+    Reload();
+}
+
+void TStatisticsForm::Reload() {
+    FStats = FHistory ? FHistory->statistics() : std::vector<records::CardCountStats>{};
+    const bool kept = std::any_of(FStats.begin(), FStats.end(),
+                                  [this](const records::CardCountStats& s) { return s.cards == FPlotCards; });
+    int cards = 0;
+    if (kept) {
+        cards = FPlotCards;
+    } else if (!FStats.empty()) {
+        // The card count played most, the larger on a tie.
+        cards = std::max_element(FStats.begin(), FStats.end(), [](const auto& a, const auto& b) {
+                    return a.attempts != b.attempts ? a.attempts < b.attempts : a.cards < b.cards;
+                })->cards;
+    }
+    std::string note;
+    if (FHistory && !FHistory->enabled())
+        note = FHistory->whyOff();
+    else if (FStats.empty())
+        note = ui::Translate("Statistics", "No games recorded yet.");
+    if (LabelNote->Caption() != note) LabelNote->SetCaption(note);
+    FPlotCards = -1;
+    ChoosePlotCards(cards);
+}
+
+void TStatisticsForm::ChoosePlotCards(int cards) {
+    if (cards == FPlotCards) return;
+    FPlotCards = cards;
+    FSeries = FHistory && cards > 0 ? FHistory->series(cards) : std::vector<records::PlotPoint>{};
+    LabelPlot->SetCaption(
+        cards > 0
+            ? Fill(ui::Translate("Statistics",
+                                 "Comparisons per game with %1 cards, oldest first (press a row to choose)"),
+                   {Number(cards)})
+            : std::string());
+    Arrange();
+    Table->Invalidate();
+    Plot->Invalidate();
+}
+
+void TStatisticsForm::Arrange() {
+    int y = Margin + Line + 4;
+    Table->SetBounds(Margin, y, Inner, RowHeight * int(FStats.size() + 1));
+    y += Table->Height() + 10;
+    LabelPlot->SetTop(y);
+    y += Line + 2;
+    Plot->SetTop(y);
+    y += Plot->Height() + 4;
+    LabelNote->SetVisible(!LabelNote->Caption().empty());
+    if (LabelNote->Visible()) {
+        LabelNote->SetTop(y);
+        y += Line;
+    }
+    SetClientSize(Inner + 2 * Margin, y + Margin);
+}
+
+std::vector<std::vector<std::string>> TStatisticsForm::Cells() const {
+    std::vector<std::vector<std::string>> rows;
+    rows.push_back({ui::Translate("Statistics", "Cards"), ui::Translate("Statistics", "Games"),
+                    ui::Translate("Statistics", "In order"), ui::Translate("Statistics", "Comparisons"),
+                    std::string("⌈log₂ n!⌉"), ui::Translate("Statistics", "Proven fewest"),
+                    ui::Translate("Statistics", "Swaps")});
+    for (const records::CardCountStats& s : FStats) {
+        const bool bounded = s.cards >= 1 && s.cards <= learn::MaxBoundCards;
+        rows.push_back({Number(s.cards), Number(s.attempts),
+                        s.checked ? Number(std::lround(s.inOrderRate() * 100)) + " %" : Dash(),
+                        Best(s.bestComparisons) + " / " + Median(s.medianComparisons),
+                        bounded ? Number(learn::ceilLog2Factorial(s.cards)) : Dash(),
+                        bounded ? Number(learn::fewestComparisons(s.cards)) : Dash(),
+                        Best(s.bestSwaps) + " / " + Median(s.medianSwaps)});
+    }
+    return rows;
+}
+
+void TStatisticsForm::TablePaint(TObject*) {
+    TCanvas& c = Table->Canvas();
+    const auto rows = Cells();
+    const int w = Table->Width(), h = c.TextHeight("0");
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int top = int(r) * RowHeight;
+        const bool chosen = r > 0 && FStats[r - 1].cards == FPlotCards;
+        c.Brush.Style = bsSolid;
+        c.Brush.Color = r == 0 ? Heading : chosen ? Chosen : clWhite;
+        c.Pen.Color = c.Brush.Color;
+        c.Rectangle(0, top, w, top + RowHeight);
+        c.Pen.Color = Rule;
+        c.MoveTo(0, top + RowHeight - 1);
+        c.LineTo(w, top + RowHeight - 1);
+        c.Brush.Style = bsClear;
+        c.Font.Color = clBlack;
+        c.Font.Style = r == 0 ? fsBold : TFontStyles{};
+        for (std::size_t col = 0; col < rows[r].size(); ++col)
+            c.TextOut(Columns[col] + 4, top + (RowHeight - h) / 2, rows[r][col]);
+    }
+    c.Font.Style = {};
+}
+
+void TStatisticsForm::PlotPaint(TObject*) {
+    PaintPlot(Plot->Canvas(), Plot->Width(), Plot->Height(), FSeries, FPlotCards);
+}
+
+void TStatisticsForm::TableMouseDown(TObject*, TMouseButton Button, TShiftState, int, int Y) {
+    const int row = Y / RowHeight - 1;
+    if (Button == mbLeft && row >= 0 && row < int(FStats.size()))
+        ChoosePlotCards(FStats[std::size_t(row)].cards);
+}
+
+} // namespace coach

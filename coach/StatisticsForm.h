@@ -1,0 +1,52 @@
+#pragma once
+// The statistics window: per card count, how the player's games went next to what sorting needs at least,
+// and a plot of comparisons per game over time for one card count.
+#include "records/Statistics.h"
+#include "ui/Forms.h"
+#include "ui/Label.h"
+#include "ui/PaintBox.h"
+
+#include <string>
+#include <vector>
+
+namespace records {
+class Records;
+}
+
+namespace coach {
+
+class TStatisticsForm : public ui::TForm {
+  public:
+    // The history is not owned and may be null (nothing recorded).
+    TStatisticsForm(ui::TComponent* AOwner, records::Records* history);
+
+    ui::TLabel* LabelTitle;
+    ui::TPaintBox* Table;
+    ui::TLabel* LabelPlot;
+    ui::TPaintBox* Plot;
+    ui::TLabel* LabelNote;
+
+    // Reads the history again, keeping the chosen card count while it has games.
+    void Reload();
+    // The card count the plot shows; 0 while there is none.
+    int PlotCards() const { return FPlotCards; }
+    void ChoosePlotCards(int cards);
+    // The table as drawn, the heading first.
+    std::vector<std::vector<std::string>> Cells() const;
+    const std::vector<records::CardCountStats>& Stats() const { return FStats; }
+    const std::vector<records::PlotPoint>& Series() const { return FSeries; }
+
+    void TablePaint(ui::TObject* Sender);
+    void PlotPaint(ui::TObject* Sender);
+    // A press on a row of the table plots that card count.
+    void TableMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+
+  private:
+    void Arrange();
+    records::Records* FHistory;
+    std::vector<records::CardCountStats> FStats;
+    std::vector<records::PlotPoint> FSeries;
+    int FPlotCards = 0;
+};
+
+} // namespace coach
