@@ -2,6 +2,7 @@
 // with the history it already had.
 #include "records/Csv.h"
 #include "records/Database.h"
+#include "records/Export.h"
 #include "records/Records.h"
 
 #include <gtest/gtest.h>
@@ -490,4 +491,43 @@ TEST(Records, CsvExportOfAKnownFile) {
         "1970-01-01T00:00:00.000Z,0,1,5,left,0,0,0,0,0,\r\n"
         "2024-09-03T08:15:30.007Z,42,2,\"51,0\",not_in_order,0,0,0,0,1,90:shown\r\n"
         "2024-09-03T08:15:30.007Z,42,2,\"51,0\",new_game,0,0,0,0,1,90:shown\r\n");
+}
+
+// The command line's export: the file read, never written; the target written only once the history was read
+// whole; one line saying what went wrong.
+TEST(Records, ExportCommandWritesTheHistoryOrSaysWhyNot) {
+    TempDir dir;
+    const fs::path file = dir.path() / "vorttula" / "games.sqlite";
+    const std::string header =
+        "started,deal,cards,row,ending,comparisons,wasted,placements,swaps,pairs_out_of_order,events\r\n";
+    std::ostringstream out;
+    // Nothing recorded yet: the header alone, and no records file made.
+    EXPECT_EQ(exportCsv(file, (dir.path() / "empty.csv").string(), out), "");
+    EXPECT_EQ(bytesOf(dir.path() / "empty.csv"), header);
+    EXPECT_FALSE(fs::exists(file));
+
+    seed(file, 2);
+    std::ostringstream expected;
+    ASSERT_TRUE(Records(file).exportCsv(expected));
+    ASSERT_GT(expected.str().size(), header.size());
+    const std::string before = bytesOf(file);
+    writeBytes(dir.path() / "old.csv", "kept");
+    EXPECT_EQ(exportCsv(file, (dir.path() / "old.csv").string(), out), "");
+    EXPECT_EQ(bytesOf(dir.path() / "old.csv"), expected.str());
+    EXPECT_EQ(exportCsv(file, "-", out), "");
+    EXPECT_EQ(out.str(), expected.str());
+    EXPECT_TRUE(bytesOf(file) == before);
+
+    const std::string nowhere = (dir.path() / "missing" / "games.csv").string();
+    EXPECT_EQ(exportCsv(file, nowhere, out), "cannot write " + nowhere + ": No such file or directory");
+    EXPECT_FALSE(fs::exists(nowhere));
+    EXPECT_EQ(exportCsv({}, "-", out), "there is no home folder holding records");
+
+    // A damaged history leaves an earlier export as it was.
+    writeBytes(file, before.substr(0, 60));
+    writeBytes(dir.path() / "old.csv", "kept");
+    EXPECT_EQ(exportCsv(file, (dir.path() / "old.csv").string(), out),
+              "Records are off: the file " + file.string() + " is damaged; it was left as it is");
+    EXPECT_EQ(bytesOf(dir.path() / "old.csv"), "kept");
+    EXPECT_EQ(bytesOf(file), before.substr(0, 60));
 }

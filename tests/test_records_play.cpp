@@ -3,6 +3,7 @@
 #include "coach/LearnMenu.h"
 #include "game/Jako.h"
 #include "game/vortmain.h"
+#include "learn/Strategy.h"
 #include "records/Csv.h"
 #include "records/Database.h"
 #include "records/Records.h"
@@ -240,6 +241,20 @@ TEST_F(RecordsInPlay, AttemptsPlayedOnTheWindowAreStoredWhole) {
     Start(second);
     EXPECT_EQ(Row(), secondRow);
     EXPECT_EQ(f->Jako(), second);
+
+    // Sorted by a demonstration and then shown: in order, nothing out of order.
+    ASSERT_EQ(menu->Demonstration->Start(learn::StrategyKind::FewestComparisons), "");
+    for (int ms = 0; menu->Demonstration->Running() && ms < 3600000; ms += 50)
+        test::Advance(50);
+    test::Settle();
+    ClickOn(f->ButtonNayta, 5, 5);
+    stored = records::Records(file).attempts();
+    ASSERT_EQ(stored.size(), 4u);
+    EXPECT_EQ(stored[3].deal, second);
+    EXPECT_EQ(stored[3].ending, records::Ending::InOrder);
+    EXPECT_EQ(stored[3].figures.pairsOutOfOrder, 0);
+    EXPECT_EQ(stored[3].figures.comparisons, menu->Learned().Comparisons());
+    EXPECT_GT(stored[3].figures.comparisons, 0);
 }
 
 // Each fault of the file: the game deals and swaps as ever, the coach says in one line why records are
