@@ -12,7 +12,7 @@ using namespace ui;
 namespace coach {
 
 namespace {
-constexpr int Left = 40, Right = 12, Top = 10, Bottom = 44, Dot = 3;
+constexpr int Left = 40, Right = 12, Top = 10, Bottom = 44, Radius = 3;
 constexpr TColor Axis = RGBColor(96, 96, 96), Grid = RGBColor(225, 225, 225), Trace = RGBColor(170, 170, 170),
                  InOrder = RGBColor(40, 90, 200), NotInOrder = RGBColor(200, 40, 40),
                  Abandoned = RGBColor(150, 150, 150), Log2 = RGBColor(60, 150, 60),
@@ -29,12 +29,20 @@ int Step(int top, int ticks) {
             if (top / (m * scale) <= ticks) return m * scale;
 }
 
-void Line(TCanvas& c, int x1, int y1, int x2, int y2, TColor color, int width = 1) {
+void Line(TCanvas& c, int x1, int y1, int x2, int y2, TColor color) {
     c.Pen.Color = color;
-    c.Pen.Width = width;
     c.MoveTo(x1, y1);
     c.LineTo(x2, y2);
-    c.Pen.Width = 1;
+}
+
+// A level line `thickness` high centred on y: a filled rectangle, which the canvas scales as it draws, where
+// a line stays one pixel.
+void Band(TCanvas& c, int x1, int x2, int y, int thickness, TColor color) {
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = color;
+    const int top = y - (thickness - 1) / 2;
+    c.FillRect(TRect{x1, top, x2, top + thickness});
+    c.Brush.Style = bsClear;
 }
 
 std::string Day(std::int64_t unixMs) {
@@ -93,8 +101,9 @@ void PaintPlot(TCanvas& c, int width, int height, const std::vector<records::Plo
     c.Rectangle(a.Left, a.Top, a.Right + 1, a.Bottom + 1);
 
     if (p.log2Y && p.fewestY) {
-        Line(c, a.Left + 1, *p.fewestY, a.Right, *p.fewestY, Fewest, 2);
-        Line(c, a.Left + 1, *p.log2Y, a.Right, *p.log2Y, Log2, 2);
+        // The proven fewest wider and beneath, so that both show where they are the same number.
+        Band(c, a.Left + 1, a.Right, *p.fewestY, 5, Fewest);
+        Band(c, a.Left + 1, a.Right, *p.log2Y, 2, Log2);
     }
     for (std::size_t i = 1; i < p.points.size(); ++i)
         Line(c, p.points[i - 1].X, p.points[i - 1].Y, p.points[i].X, p.points[i].Y, Trace);
@@ -108,7 +117,7 @@ void PaintPlot(TCanvas& c, int width, int height, const std::vector<records::Plo
         c.Brush.Style = e == records::Ending::InOrder || e == records::Ending::NotInOrder ? bsSolid : bsClear;
         c.Brush.Color = color;
         const TPoint q = p.points[i];
-        c.Ellipse(q.X - Dot, q.Y - Dot, q.X + Dot + 1, q.Y + Dot + 1);
+        c.Ellipse(q.X - Radius, q.Y - Radius, q.X + Radius + 1, q.Y + Radius + 1);
     }
     c.Brush.Style = bsClear;
 
@@ -125,25 +134,27 @@ void PaintPlot(TCanvas& c, int width, int height, const std::vector<records::Plo
     // The legend under the axis, each colour beside what it means.
     int x = a.Left;
     const int y = a.Bottom + 6 + h;
-    auto key = [&](TColor color, const std::string& text, bool line) {
-        if (line) {
-            Line(c, x, y + h / 2, x + 14, y + h / 2, color, 2);
+    enum Mark { Dot, Hollow, Thin, Wide };
+    auto key = [&](TColor color, const std::string& text, Mark mark) {
+        if (mark == Thin || mark == Wide) {
+            Band(c, x, x + 14, y + h / 2, mark == Wide ? 5 : 2, color);
         } else {
             c.Pen.Color = color;
-            c.Brush.Style = bsSolid;
+            c.Brush.Style = mark == Dot ? bsSolid : bsClear;
             c.Brush.Color = color;
-            c.Ellipse(x + 7 - Dot, y + h / 2 - Dot, x + 7 + Dot + 1, y + h / 2 + Dot + 1);
+            c.Ellipse(x + 7 - Radius, y + h / 2 - Radius, x + 7 + Radius + 1, y + h / 2 + Radius + 1);
             c.Brush.Style = bsClear;
         }
         c.Font.Color = clBlack;
         c.TextOut(x + 18, y, text);
         x += 18 + c.TextWidth(text) + 14;
     };
-    key(InOrder, ui::Translate("Statistics", "in order"), false);
-    key(NotInOrder, ui::Translate("Statistics", "not in order"), false);
+    key(InOrder, ui::Translate("Statistics", "in order"), Dot);
+    key(NotInOrder, ui::Translate("Statistics", "not in order"), Dot);
+    key(Abandoned, ui::Translate("Statistics", "given up"), Hollow);
     if (HasBounds(cards)) {
-        key(Log2, "⌈log₂ " + Number(cards) + "!⌉", true);
-        key(Fewest, ui::Translate("Statistics", "proven fewest"), true);
+        key(Log2, "⌈log₂ " + Number(cards) + "!⌉", Thin);
+        key(Fewest, ui::Translate("Statistics", "proven fewest"), Wide);
     }
 }
 

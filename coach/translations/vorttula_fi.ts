@@ -217,5 +217,9 @@
         <source>proven fewest</source>
         <translation>todistettu vähin</translation>
     </message>
+    <message>
+        <source>given up</source>
+        <translation>kesken jätetty</translation>
+    </message>
 </context>
 </TS>
