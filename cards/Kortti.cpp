@@ -1,6 +1,7 @@
 #include "cards/Kortti.h"
 
 #include "ui/SysUtils.h"
+#include "ui/Translate.h"
 
 // ---- TKortti ----
 
@@ -123,4 +124,23 @@ int TPeliKortti::SortValue() const { return int(FMaa) * 13 + FArvo - 1; }
 std::string TPeliKortti::Tiedosto() const {
     const char* kirjain = FMaa == Ruutu ? "d" : FMaa == Hertta ? "h" : FMaa == Risti ? "c" : "s";
     return KaksiNumeroa(kirjain, FArvo, "");
+}
+
+namespace {
+std::string ArvonNimi(int arvo) {
+    static const char* const nimet[] = {"ace",   "two",  "three", "four", "five",  "six", "seven",
+                                        "eight", "nine", "ten",   "jack", "queen", "king"};
+    return arvo >= 1 && arvo <= 13 ? ui::Translate("Access", nimet[arvo - 1]) : std::to_string(arvo);
+}
+} // namespace
+
+std::string TKortti::AccessibleName() const {
+    return FNakyy == Kuva ? ArvonNimi(FArvo) : ui::Translate("Access", "face down");
+}
+
+std::string TPeliKortti::AccessibleName() const {
+    if (FNakyy != Kuva) return TKortti::AccessibleName();
+    static const char* const maat[] = {"diamonds", "hearts", "clubs", "spades"};
+    return ui::Substitute(ui::Translate("Access", "%1 of %2"),
+                          {ArvonNimi(FArvo), ui::Translate("Access", maat[std::size_t(FMaa) % 4])});
 }

@@ -2,6 +2,7 @@
 
 #include "ui/Input.h"
 #include "ui/SysUtils.h"
+#include "ui/Translate.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,6 +14,7 @@ TPakka::TPakka(ui::TComponent* AOwner) : ui::TPanel(AOwner), FItse(std::make_sha
     SetCaption(" ");
     SetBevelOuter(ui::bvNone);
     SetParentColor(true);
+    SetAccessibleRole(ui::TAccessibleRole::Graphic);
 }
 
 TPakka::~TPakka() {
@@ -33,6 +35,7 @@ void TPakka::lisaa_paikkaan(int i, TKortti* kortti) {
     kortti->SetParent(this);
     aseta(i, kortti);
     Fkortit.insert(Fkortit.begin() + std::min<std::ptrdiff_t>(i, std::ptrdiff_t(Fkortit.size())), kortti);
+    if (FDoEvent) ui::accessible::Changed(this);
     if (OnWatch && FDoEvent) OnWatch(this, kortti, true);
     if (OnInsert && FDoEvent) ui::Raise(OnInsert, this, i, kortti);
     if (kortteja() >= FMaxKortteja && OnFull && FDoEvent) ui::Raise(OnFull, this, i, kortti);
@@ -79,10 +82,31 @@ TKortti* TPakka::anna_kortti_i(int i) {
     k->OnMouseMove = nullptr;
     Fkortit.erase(Fkortit.begin() + i);
     tee_tarkistukset(k, i);
+    if (FDoEvent) ui::accessible::Changed(this);
     if (OnWatch && FDoEvent) OnWatch(this, k, false);
     if (OnTake && FDoEvent) ui::Raise(OnTake, this, 0, k);
     if (OnEmpty && FDoEvent && kortteja() == 0) ui::Raise(OnEmpty, this, 0, k);
     return k;
+}
+
+std::string TPakka::PaallimmainenNimi() const {
+    return Fkortit.empty() ? ui::Translate("Access", "empty") : Fkortit[0]->AccessibleName();
+}
+
+std::string TPakka::Lukumaara() const {
+    if (Fkortit.empty()) return ui::Translate("Access", "no cards");
+    if (Fkortit.size() == 1) return ui::Translate("Access", "1 card");
+    return ui::Substitute(ui::Translate("Access", "%1 cards"), {std::to_string(Fkortit.size())});
+}
+
+std::string TPakka::AccessibleName() const {
+    if (OnAccessibleName) return OnAccessibleName();
+    std::string nimi = ui::Trim(ui::TControl::AccessibleName());
+    if (nimi.empty()) return PaallimmainenNimi();
+    nimi += ", " + Lukumaara();
+    // Face up, the top card shows to the eye: say it too.
+    if (!Fkortit.empty() && FPuoli == Kuva) nimi += ", " + Fkortit[0]->AccessibleName();
+    return nimi;
 }
 
 TKortti* TPakka::anna_kortti() { return anna_kortti_i(0); }

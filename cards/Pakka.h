@@ -47,7 +47,13 @@ public:
     virtual bool Kelpaako(TKortti* k);
     virtual bool SaakoOttaa(TKortti* k);
 
-protected:
+    // A screen reader hears a pile as one control: its caption, then its top card or its card count.
+    std::string AccessibleName() const override;
+    bool AccessibleChildren() const override { return false; }
+    std::string PaallimmainenNimi() const; // the top card's name, or "empty"
+    std::string Lukumaara() const;         // "no cards", "1 card", "5 cards"
+
+  protected:
     virtual void PakkaMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
                                 int Y);
     virtual void PakkaMouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);

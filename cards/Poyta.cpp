@@ -5,6 +5,7 @@
 TPoyta::TPoyta(ui::TComponent* AOwner) : ui::TPanel(AOwner) {
     SetAlign(ui::alRight);
     SetCaption(" ");
+    SetAccessibleRole(ui::TAccessibleRole::List);
 }
 
 void TPoyta::ForEveryPakka(const TMethPakka& proc) {

@@ -51,6 +51,33 @@ TCoachForm::TCoachForm(TComponent* AOwner, const Knowledge& knowledge)
     LabelOrders = label("LabelOrders");
     Picture = MakeControl<TPaintBox>(this, this, "Picture", Margin, 0, Inner, 170);
     Picture->OnPaint = [this](TObject* s) { PicturePaint(s); };
+    // The two figures in words, for a screen reader.
+    Gauge->SetAccessibleRole(TAccessibleRole::Graphic);
+    Gauge->OnAccessibleName = [this] {
+        const GaugeFigures g = GaugeOf(FKnowledge);
+        return Fill(ui::Translate("Coach", "Gauge: %1 of %2 bits learned, %3 comparisons, %4 of them wasted; "
+                                           "at least %5 needed, %6 proven enough"),
+                    {Decimal(g.bitsLearned, 1), Decimal(g.bitsInAll, 1), std::to_string(g.comparisons),
+                     std::to_string(g.wasted), std::to_string(g.ceilLog2), std::to_string(g.fewest)});
+    };
+    Picture->SetAccessibleRole(TAccessibleRole::Graphic);
+    Picture->OnAccessibleName = [this] {
+        if (FKnowledge.Dealing()) return ui::Translate("Coach", "Known order: nothing yet");
+        const OrderLayout l =
+            LayOutOrder(FKnowledge.Facts(), FKnowledge.RowIds(), Picture->Width(), Picture->Height());
+        std::string facts;
+        auto add = [&](int a, int b, const char* sign) {
+            facts += (facts.empty() ? "" : ", ") +
+                     Fill(ui::Translate("Coach", "slot %1"), {std::to_string(a + 1)}) + sign +
+                     Fill(ui::Translate("Coach", "slot %1"), {std::to_string(b + 1)});
+        };
+        for (auto [a, b] : l.covers)
+            add(a, b, " < ");
+        for (auto [a, b] : l.equal)
+            add(a, b, " = ");
+        return Fill(ui::Translate("Coach", "Known order: %1"),
+                    {facts.empty() ? ui::Translate("Coach", "nothing yet") : facts});
+    };
     LabelRecentTitle = label("LabelRecentTitle");
     for (int i = 0; i < RecentLines; ++i)
         LabelRecent.push_back(label(("LabelRecent" + std::to_string(i + 1)).c_str()));

@@ -56,6 +56,10 @@ THowToPlay::THowToPlay(TComponent* AOwner) : TForm(AOwner) {
             "HowToPlay",
             "Learn, Coach shows what the comparisons have taught: how many bits of the order are known, "
             "which comparison was wasted, and the known order as a picture, larger cards higher."),
+        ui::Translate(
+            "HowToPlay",
+            "By keyboard: Left and Right move the red hand one slot, with Shift the yellow one; Up presses "
+            "the lit arrow. Tab moves between the buttons and Space presses the one in focus."),
     };
     int y = Margin + Picture->Height() + 8;
     int i = 0;

@@ -86,6 +86,12 @@ public:
     void P1Insert(ui::TObject* sender, int i, TKortti* k);
     void P2Insert(ui::TObject* sender, int i, TKortti* k);
 
+    // Play by keyboard, around the mouse's game: Left and Right move the red hand one shown slot, with
+    // Shift the yellow one, each as a press on the strip under that slot; Up presses the lit arrow.
+    bool KeyDown(int key, ui::TShiftState shift) override;
+    void SiirraOsoitinta(ui::TLabel* mark, int suunta);
+    void PainaNuolta();
+
     // Read by tests and the About box; the game's own state stays private.
     int Kortteja() const { return FKortteja; }
     TPakka* P1() const { return p1; }
@@ -101,6 +107,10 @@ public:
     int PaikanNumero(const TPakka* p) const;
     // A deal whose cards are still landing.
     bool JakoKesken() const { return FSaapuneita < FTavoite; }
+    // Asked as the arrows are evaluated, before the two pointed slots' cards are read, the left-hand slot
+    // first: the devil's deal may then trade the faces of face-down cards so that the pair answers as it
+    // chose. Empty in an ordinary game.
+    std::function<void(TPakka* vasen, TPakka* oikea)> OnVertailu;
     // The number of the deal in play, or of the one landing: it deals the same row again (jako::).
     std::uint64_t Jako() const { return FJako; }
     // The next deal is dealt from this number.
@@ -108,6 +118,8 @@ public:
 
 private:
     void BuildLayout();
+    // Names, roles and values that a screen reader reads for the window's controls.
+    void NimeaSaavutettavasti();
     // Binds a method of this window as an event.
     template <class R, class... A> std::function<R(A...)> Bind(R (TFormVort::*m)(A...)) {
         return [this, m](A... a) { return (this->*m)(a...); };

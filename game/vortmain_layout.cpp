@@ -184,5 +184,6 @@ void TFormVort::BuildLayout() {
 
     SetActiveControl(ButtonPiilota);
     WatchPiles();
+    NimeaSaavutettavasti();
     OnCreate = Bind(&TFormVort::FormCreate);
 }

@@ -115,8 +115,9 @@ public:
             break;
         }
         case Act::Key: {
-            int keys[] = {'P', 'N', VK_RETURN, VK_SPACE, VK_TAB};
-            test::Key(f, keys[x.a % 5], x.a % 5 < 2 ? ssAlt : 0);
+            // The letters with Alt, the arrows alone or with Shift (the yellow hand).
+            int keys[] = {'P', 'N', VK_RETURN, VK_SPACE, VK_TAB, VK_LEFT, VK_RIGHT, VK_UP, VK_LEFT, VK_RIGHT};
+            test::Key(f, keys[x.a % 10], x.a % 10 < 2 ? ssAlt : x.a % 10 >= 8 ? ssShift : 0);
             break;
         }
         case Act::Resize: f->SetClientSize(300 + x.a % 900, 200 + x.b % 400); break;

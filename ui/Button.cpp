@@ -8,6 +8,7 @@ namespace ui {
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
     SetBounds(0, 0, 75, 25);
     SetParentFont(true);
+    SetAccessibleRole(TAccessibleRole::Button);
 }
 
 void TButton::Click() {

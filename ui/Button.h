@@ -26,6 +26,10 @@ public:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void PaintTo(TCanvas& canvas) override;
+    // The hint says what the button is for.
+    std::string AccessibleDescription() const override {
+        return OnAccessibleDescription ? OnAccessibleDescription() : Hint;
+    }
 
 private:
     bool FDefault = false, FCancel = false, FPressed = false;

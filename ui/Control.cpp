@@ -2,6 +2,8 @@
 
 #include "ui/Forms.h"
 #include "ui/Input.h"
+#include "ui/Painter.h"
+#include "ui/SysUtils.h"
 #include "ui/WinControl.h"
 
 namespace ui {
@@ -10,14 +12,15 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 
 TControl::~TControl() {
     input::Forget(this);
+    accessible::Forget(this);
     if (FParent) FParent->RemoveControl(this);
 }
 
 void TControl::SetParent(TWinControl* p) {
     if (p == FParent) return;
+    TWinControl* old = FParent;
     if (FParent) {
         Invalidate();
-        TWinControl* old = FParent;
         old->RemoveControl(this);
         FParent = nullptr;
         if (FAlign != alNone) old->Realign();
@@ -28,6 +31,11 @@ void TControl::SetParent(TWinControl* p) {
         AdoptParentProps();
         if (FAlign != alNone) p->Realign();
         Invalidate();
+    }
+    // Only what a client sees: cards come and go in their carriers all the time.
+    if (AccessibleRole() != TAccessibleRole::None) {
+        if (old) accessible::ChildrenChanged(old);
+        if (p) accessible::ChildrenChanged(p);
     }
 }
 
@@ -66,6 +74,9 @@ void TControl::SetVisible(bool v) {
     FVisible = v;
     if (v) Invalidate();
     if (FParent && FAlign != alNone) FParent->ChildChanged(this);
+    accessible::Changed(this);
+    // A hidden control leaves the tree a client sees.
+    if (FParent && AccessibleRole() != TAccessibleRole::None) accessible::ChildrenChanged(FParent);
     if (auto* f = dynamic_cast<TForm*>(this)) f->VisibleChanged();
 }
 
@@ -156,6 +167,8 @@ void TControl::SendToBack() {
 void TControl::Invalidate() { InvalidateRect(ClientRect()); }
 
 void TControl::InvalidateRect(const TRect& r) {
+    // Whatever is drawn anew may read differently too.
+    accessible::Changed(this);
     TRect area = r;
     const TControl* c = this;
     // Clip against each ancestor's client area on the way up to the form.
@@ -207,6 +220,23 @@ void TGraphicControl::PaintTo(TCanvas& canvas) {
     FCanvas.FPainter = canvas.FPainter;
     Paint();
     FCanvas.FPainter = nullptr;
+}
+
+void TControl::SetAccessibleRole(TAccessibleRole r) {
+    FAccessibleRole = r;
+    if (FParent) accessible::ChildrenChanged(FParent);
+}
+
+std::string TControl::AccessibleName() const {
+    return OnAccessibleName ? OnAccessibleName() : Trim(StripAccelerators(FCaption));
+}
+
+std::string TControl::AccessibleDescription() const {
+    return OnAccessibleDescription ? OnAccessibleDescription() : std::string();
+}
+
+bool TControl::AccessibleValue(int& value) const {
+    return OnAccessibleValue && OnAccessibleValue(value);
 }
 
 } // namespace ui

@@ -1,7 +1,9 @@
 #pragma once
+#include "ui/Accessible.h"
 #include "ui/Component.h"
 #include "ui/Graphics.h"
 
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -92,7 +94,19 @@ public:
     // Draws this control at its own origin; windowed controls draw their background here.
     virtual void PaintTo(TCanvas& canvas);
 
-protected:
+    // What assistive technology is told. The name is the caption without its '&' marks unless the window
+    // that knows what the control means says otherwise; a value is a number the control shows.
+    virtual TAccessibleRole AccessibleRole() const { return FAccessibleRole; }
+    void SetAccessibleRole(TAccessibleRole r);
+    virtual std::string AccessibleName() const;
+    virtual std::string AccessibleDescription() const;
+    virtual bool AccessibleValue(int& value) const;
+    // False when the control speaks for its children (a pile for its cards).
+    virtual bool AccessibleChildren() const { return true; }
+    std::function<std::string()> OnAccessibleName, OnAccessibleDescription;
+    std::function<bool(int& value)> OnAccessibleValue;
+
+  protected:
     virtual void FontChanged() {}
     virtual void CaptionChanged() {}
     virtual void ColorChanged() { Invalidate(); }
@@ -112,6 +126,7 @@ private:
     bool FParentFont = true;
     std::string FCaption;
     TAlign FAlign = alNone;
+    TAccessibleRole FAccessibleRole = TAccessibleRole::None;
 };
 
 // A control with no window of its own and a canvas it paints on.

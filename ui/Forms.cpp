@@ -65,6 +65,7 @@ void TForm::SetActiveControl(TWinControl* c) {
     FActiveControl = c;
     if (old) old->Invalidate();
     if (c) c->Invalidate();
+    accessible::FocusMoved(c);
 }
 
 void TForm::DoCreate() {
@@ -106,6 +107,7 @@ bool TForm::HandleKey(int key, TShiftState shift) {
     if (FActiveControl && FActiveControl->Showing() && FActiveControl->Enabled() &&
         FActiveControl->KeyDown(key, shift))
         return true;
+    if (KeyDown(key, shift)) return true;
     auto buttons = [&](auto&& fn) -> bool {
         // Depth-first over the form's showing, enabled buttons.
         std::vector<TWinControl*> stack{this};

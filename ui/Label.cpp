@@ -12,6 +12,7 @@ TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
     SetBounds(0, 0, 65, 17);
     SetParentColor(true);
     SetParentFont(true);
+    SetAccessibleRole(TAccessibleRole::StaticText);
 }
 
 void TLabel::SetAutoSize(bool a) {

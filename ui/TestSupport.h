@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ui {
 class TMenuItem;
@@ -51,6 +52,25 @@ TRect ScreenArea();
 TRect FrameOf(TForm* form);
 
 std::unique_ptr<TBitmap> Render(TForm* form);
+
+// What assistive technology reads, through Qt's accessibility interfaces from the form's window down.
+struct AccessibleNode {
+    std::string role; // Qt's name of the role: "Button", "ListItem", "StaticText"
+    std::string name, description, value;
+    bool disabled = false, focused = false, invisible = false;
+    std::vector<std::string> actions;
+    std::vector<AccessibleNode> children;
+    // This node or the first below it with the name, or nullptr.
+    const AccessibleNode* Find(const std::string& name) const;
+};
+AccessibleNode AccessibleTree(TForm* form);
+// Runs an action ("Press", "SetFocus") on the first node of the name, as a screen reader does; false when
+// there is no such node or action.
+bool AccessibleAction(TForm* form, const std::string& name, const std::string& action);
+// From now on what the layer announces is kept, one line each: "name <new name>", "state <name>: enabled",
+// "value <name>: 3", "focus <name>", "reorder <name>".
+void RecordAccessibleEvents();
+std::vector<std::string> TakeAccessibleEvents();
 // Runs f from the native event loop, e.g. inside a modal form's loop.
 void Soon(std::function<void()> f);
 

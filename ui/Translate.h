@@ -2,6 +2,7 @@
 // Texts of the learning windows in the desktop's language. The game's own captions are never translated.
 // Qt's lupdate finds the calls when told `-tr-function-alias translate+=Translate`.
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -10,6 +11,8 @@ namespace ui {
 // The text in the language loaded last; the English source text when there is no translation for it.
 // `disambiguation` tells apart two uses of one source text (and tells the translator what it is).
 std::string Translate(const char* context, const char* text, const char* disambiguation = nullptr);
+// Puts the arguments into a translated text in place of %1 .. %9, in whatever order the text has them.
+std::string Substitute(const std::string& pattern, std::initializer_list<std::string> args);
 
 // A compiled translation (lrelease's .qm) carried in the program; its bytes must outlive their use.
 struct Translation {

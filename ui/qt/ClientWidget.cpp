@@ -2,6 +2,7 @@
 
 #include "ui/Forms.h"
 #include "ui/Input.h"
+#include "ui/qt/AccessibleControl.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/Platform.h"
 #include "ui/qt/QtPainter.h"
@@ -18,6 +19,7 @@ ClientWidget::ClientWidget(FormWindow* window, TForm* form) : FWindow(window), F
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibleFactory();
 }
 
 void ClientWidget::paintEvent(QPaintEvent* e) {
@@ -78,6 +80,18 @@ void ClientWidget::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Escape: key = VK_ESCAPE; break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: key = VK_TAB; break;
+    case Qt::Key_Left:
+        key = VK_LEFT;
+        break;
+    case Qt::Key_Up:
+        key = VK_UP;
+        break;
+    case Qt::Key_Right:
+        key = VK_RIGHT;
+        break;
+    case Qt::Key_Down:
+        key = VK_DOWN;
+        break;
     default:
         if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) key = e->key();
         else if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) key = e->key();

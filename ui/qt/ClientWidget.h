@@ -11,10 +11,13 @@ class FormWindow;
 
 // Paints the form's control tree and turns native input into the layer's.
 class ClientWidget : public QWidget {
-public:
+    // Its class name lets the accessibility factory find it before Qt's own for plain widgets.
+    Q_OBJECT
+  public:
     ClientWidget(FormWindow* window, TForm* form);
+    TForm* Form() const { return FForm; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;

@@ -96,11 +96,15 @@ TPoint OnForm(const TControl* c, int x, int y) {
 }
 
 void Key(TForm* form, int key, TShiftState shift) {
-    int qk = key == VK_RETURN ? Qt::Key_Return
-             : key == VK_SPACE ? Qt::Key_Space
+    int qk = key == VK_RETURN   ? Qt::Key_Return
+             : key == VK_SPACE  ? Qt::Key_Space
              : key == VK_ESCAPE ? Qt::Key_Escape
-             : key == VK_TAB ? Qt::Key_Tab
-                             : key;
+             : key == VK_TAB    ? Qt::Key_Tab
+             : key == VK_LEFT   ? Qt::Key_Left
+             : key == VK_UP     ? Qt::Key_Up
+             : key == VK_RIGHT  ? Qt::Key_Right
+             : key == VK_DOWN   ? Qt::Key_Down
+                                : key;
     Qt::KeyboardModifiers mods;
     if (shift & ssShift) mods |= Qt::ShiftModifier;
     if (shift & ssCtrl) mods |= Qt::ControlModifier;

@@ -11,6 +11,13 @@ std::string Translate(const char* context, const char* text, const char* disambi
     return QCoreApplication::translate(context, text, disambiguation).toStdString();
 }
 
+std::string Substitute(const std::string& pattern, std::initializer_list<std::string> args) {
+    QString s = QString::fromStdString(pattern);
+    for (const std::string& a : args)
+        s = s.arg(QString::fromStdString(a));
+    return s.toStdString();
+}
+
 bool LoadTranslations(std::span<const Translation> available, const std::string& language) {
     static QPointer<QTranslator> installed;
     QCoreApplication* app = QCoreApplication::instance();

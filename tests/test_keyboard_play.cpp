@@ -1,0 +1,165 @@
+// Playing by keyboard: keys move the marks and press the lit arrow exactly as the mouse does, and leave
+// the window's own keys (Tab, the buttons' letters, Space) as they were.
+#include "game/vortmain.h"
+#include "ui/SysUtils.h"
+#include "ui/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace ui;
+
+namespace {
+// What a player could write down: each placement and each swap, in order.
+struct Log : play::Listener {
+    std::vector<std::string> lines;
+    void Placed(play::Mark m, int slot) override {
+        lines.push_back(std::string(m == play::Mark::Red ? "red " : "yellow ") + std::to_string(slot));
+    }
+    void Swapped(int a, int b) override { lines.push_back("swap " + std::to_string(a) + std::to_string(b)); }
+};
+
+struct KeyboardPlay : ::testing::Test {
+    TFormVort* f = nullptr;
+    Log log;
+
+    void SetUp() override {
+        FixRandomize(7);
+        f = new TFormVort(Application);
+        f->Show();
+        f->DoCreate();
+        test::Settle();
+        ASSERT_TRUE(test::ChooseMenu(f, f->Cards51));
+        test::Settle();
+        f->AddListener(&log);
+    }
+    void TearDown() override {
+        delete f;
+        FixRandomize(0);
+    }
+    std::vector<int> Row() {
+        std::vector<int> v;
+        for (TPakka* p : f->NakyvatPaikat())
+            v.push_back(p->anna_arvo());
+        return v;
+    }
+    int SlotOf(TLabel* mark) { return f->PaikanNumero(dynamic_cast<TPakka*>(mark->FocusControl())); }
+    void Key(int key, TShiftState shift = 0) {
+        test::Key(f, key, shift);
+        test::Settle();
+    }
+    void ClickOn(TControl* c, int x, int y, TMouseButton b = mbLeft) {
+        TPoint p = test::OnForm(c, x, y);
+        test::MousePress(f, p.X, p.Y, b);
+        test::MouseRelease(f, p.X, p.Y, b);
+        test::Settle();
+    }
+};
+} // namespace
+
+TEST_F(KeyboardPlay, AWholeGameByKeysCountsAsTheSameGameByMouse) {
+    // Bubble sort with the red hand on the left card and the yellow on the right one, read off the arrows.
+    const int n = int(f->NakyvatPaikat().size());
+    ASSERT_EQ(n, 5);
+    ASSERT_EQ(SlotOf(f->Ptr1), 0);
+    ASSERT_EQ(SlotOf(f->Ptr2), 1);
+    int keyMoves = 0, swaps = 0;
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (int i = 0; i + 1 < n; ++i) {
+            ASSERT_EQ(SlotOf(f->Ptr1), i);
+            ASSERT_EQ(SlotOf(f->Ptr2), i + 1);
+            if (f->ButtonRight->Enabled()) {
+                Key(VK_UP);
+                ++swaps;
+                swapped = true;
+            }
+            if (i + 2 < n) {
+                Key(VK_RIGHT, ssShift);
+                Key(VK_RIGHT);
+                keyMoves += 2;
+            }
+        }
+        for (int i = n - 2; i > 0; --i) {
+            Key(VK_LEFT);
+            Key(VK_LEFT, ssShift);
+            keyMoves += 2;
+        }
+    }
+    const std::vector<int> sorted = Row();
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+    EXPECT_GT(swaps, 0); // the seed deals a row out of order
+    EXPECT_EQ(f->LaskuriSiirto->Count(), keyMoves);
+    EXPECT_EQ(f->LaskuriVaihto->Count(), swaps);
+    const std::vector<std::string> byKeys = log.lines;
+    const int placements = f->LaskuriSiirto->Count();
+
+    // The same game again from the same deal, by mouse: a press on the strip at each slot's centre, a click
+    // on the lit arrow for each swap.
+    f->RemoveListener(&log);
+    delete f;
+    log.lines.clear();
+    SetUp();
+    for (const std::string& line : byKeys) {
+        if (line.rfind("swap", 0) == 0) {
+            ClickOn(f->ButtonLeft->Enabled() ? f->ButtonLeft : f->ButtonRight, 5, 5);
+            continue;
+        }
+        bool red = line.rfind("red", 0) == 0;
+        TPakka* slot = f->Paikat()[std::size_t(std::stoi(line.substr(line.find(' ') + 1)))];
+        ClickOn(f->PanelOsoittimet, slot->Left() + slot->Width() / 2, 40, red ? mbLeft : mbRight);
+    }
+    EXPECT_EQ(log.lines, byKeys);
+    EXPECT_EQ(Row(), sorted);
+    EXPECT_EQ(f->LaskuriSiirto->Count(), placements);
+    EXPECT_EQ(f->LaskuriVaihto->Count(), swaps);
+}
+
+TEST_F(KeyboardPlay, KeysStopAtTheEndsOfTheShownRowAndPressOnlyALitArrow) {
+    Key(VK_LEFT); // the red hand is at the left end already
+    EXPECT_EQ(SlotOf(f->Ptr1), 0);
+    for (int i = 0; i < 8; ++i)
+        Key(VK_RIGHT, ssShift);
+    EXPECT_EQ(SlotOf(f->Ptr2), 4); // the last of five shown slots; the hidden ones are out of reach
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 3);
+
+    // Both hands on one slot light no arrow: Up swaps nothing.
+    for (int i = 0; i < 4; ++i)
+        Key(VK_RIGHT);
+    ASSERT_FALSE(f->ButtonLeft->Enabled() || f->ButtonRight->Enabled());
+    Key(VK_UP);
+    EXPECT_EQ(f->LaskuriVaihto->Count(), 0);
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 7);
+
+    // With Ctrl or Alt the arrows are not the game's.
+    Key(VK_LEFT, ssCtrl);
+    Key(VK_LEFT, ssAlt);
+    EXPECT_EQ(SlotOf(f->Ptr1), 4);
+}
+
+TEST_F(KeyboardPlay, TheWindowsOwnKeysStayAsTheyWere) {
+    // Tab goes round the buttons that can take the focus, in the window's order, Shift+Tab back.
+    Key(VK_RIGHT, ssShift); // the hands on slots 0 and 2: the seed lights one arrow
+    TButton* lit = f->ButtonLeft->Enabled() ? f->ButtonLeft : f->ButtonRight;
+    ASSERT_TRUE(lit->Enabled());
+    EXPECT_EQ(f->ActiveControl(), f->ButtonNayta);
+    Key(VK_TAB);
+    EXPECT_EQ(f->ActiveControl(), lit);
+    Key(VK_TAB);
+    EXPECT_EQ(f->ActiveControl(), f->ButtonNayta);
+    Key(VK_TAB, ssShift);
+    EXPECT_EQ(f->ActiveControl(), lit);
+
+    // The arrow keys leave the focus where it is; Space presses the focused button.
+    Key(VK_LEFT, ssShift);
+    EXPECT_EQ(f->ActiveControl(), lit);
+    Key(VK_TAB);
+    Key(VK_SPACE);
+    EXPECT_TRUE(f->ButtonPiilota->Visible()); // Näytä pressed: the cards face up
+    // The buttons' letters with Alt, as before.
+    Key('P', ssAlt);
+    EXPECT_TRUE(f->ButtonNayta->Visible());
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 2);
+}
