@@ -28,7 +28,7 @@ public:
     // The card as a screen reader says it: its value when face up, "face down" otherwise.
     std::string AccessibleName() const override;
 
-  protected:
+protected:
     // A base constructor cannot reach the derived Lataa, so every class builds its part under this
     // tag and only the public constructor of the class being made does the single load.
     struct TLataaMyohemmin {};
@@ -75,7 +75,7 @@ public:
     std::string Tiedosto() const override;
     std::string AccessibleName() const override;
 
-  protected:
+protected:
     TPeliKortti(ui::TComponent* AOwner, int i, TMaa maa, TLataaMyohemmin);
 
     TMaa FMaa;

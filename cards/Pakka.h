@@ -53,7 +53,7 @@ public:
     std::string PaallimmainenNimi() const; // the top card's name, or "empty"
     std::string Lukumaara() const;         // "no cards", "1 card", "5 cards"
 
-  protected:
+protected:
     virtual void PakkaMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
                                 int Y);
     virtual void PakkaMouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);

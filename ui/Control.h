@@ -106,7 +106,7 @@ public:
     std::function<std::string()> OnAccessibleName, OnAccessibleDescription;
     std::function<bool(int& value)> OnAccessibleValue;
 
-  protected:
+protected:
     virtual void FontChanged() {}
     virtual void CaptionChanged() {}
     virtual void ColorChanged() { Invalidate(); }
