@@ -4,6 +4,7 @@
 #include "coach/LearnMenu.h"
 #include "game/vortmain.h"
 #include "learn/Strategy.h"
+#include "tests/support/PileNames.h"
 #include "ui/SysUtils.h"
 #include "ui/TestSupport.h"
 
@@ -161,6 +162,65 @@ TEST_F(Demonstration, EachStrategySortsTheRowThroughTheFormAndCountsAsAPlayer) {
     }
 }
 
+TEST_F(Demonstration, WhenItEndsTheCoachShowsItsResultBesideTheBounds) {
+    struct Case {
+        learn::StrategyKind kind;
+        const char* result; // the line of figures when it ends
+        const char* bounds;
+    } cases[] = {
+        // Selection sort always compares every pair; merge insertion stays within the proven fewest.
+        {learn::StrategyKind::SelectionSort, "comparisons asked 10, placements",
+         "fewest proven: 7, its worst case: 10"},
+        {learn::StrategyKind::FewestComparisons, "comparisons asked 7, placements",
+         "fewest proven: 7, its worst case: 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(learn::displayName(c.kind));
+        Open(3, &TFormVort::Cards51);
+        ASSERT_EQ(demo->Start(c.kind), "");
+        EXPECT_EQ(menu->LabelNotes[0]->Caption(),
+                  std::string("Demonstrating ") + std::string(learn::displayName(c.kind)) + "…");
+        RunToEnd();
+        ASSERT_TRUE(demo->Result()->finished);
+        EXPECT_EQ(menu->LabelNotes[0]->Caption(),
+                  std::string(learn::displayName(c.kind)) + " sorted the row:");
+        EXPECT_EQ(menu->LabelNotes[1]->Caption().rfind(c.result, 0), 0u) << menu->LabelNotes[1]->Caption();
+        EXPECT_EQ(menu->LabelNotes[2]->Caption(), std::string("⌈log₂ 5!⌉ = 7, ") + c.bounds);
+        delete f;
+        f = nullptr;
+    }
+}
+
+TEST_F(Demonstration, AHintNamesTheMostInformativePairAndMovesAndCountsNothing) {
+    Open(5, &TFormVort::Cards51);
+    std::vector<std::string> cards;
+    for (TPakka* p : f->NakyvatPaikat())
+        cards.push_back(Names(p));
+    const int left1 = f->Ptr1->Left(), left2 = f->Ptr2->Left();
+    const int placed = f->LaskuriSiirto->Count(), compared = menu->Learned().Comparisons();
+    ASSERT_TRUE(test::ChooseMenu(f, menu->Hint1));
+    test::Settle();
+    ASSERT_TRUE(menu->HintShown());
+    const learn::Hint h = *menu->HintShown();
+    // With one comparison known among five cards (60 orders), the best next one leaves at most 30.
+    EXPECT_EQ(menu->LabelNotes[0]->Caption(), "Compare slot " + std::to_string(h.i + 1) + " with slot " +
+                                                  std::to_string(h.j + 1) +
+                                                  ": either answer leaves at most 30 of the 60 orders.");
+    EXPECT_EQ(f->Ptr1->Left(), left1);
+    EXPECT_EQ(f->Ptr2->Left(), left2);
+    EXPECT_EQ(f->LaskuriSiirto->Count(), placed);
+    EXPECT_EQ(menu->Learned().Comparisons(), compared);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        EXPECT_EQ(Names(f->NakyvatPaikat()[i]), cards[i]);
+    // Taking it: the marks on its slots; what was learned clears it.
+    TPakka* a = f->NakyvatPaikat()[std::size_t(h.i)];
+    TPakka* b = f->NakyvatPaikat()[std::size_t(h.j)];
+    f->PanelOsoittimetMouseDown(f->PanelOsoittimet, mbLeft, 0, a->Left() + 10, 5);
+    f->PanelOsoittimetMouseDown(f->PanelOsoittimet, mbRight, 0, b->Left() + 10, 5);
+    EXPECT_FALSE(menu->HintShown());
+    EXPECT_LE(menu->Learned().OrdersLeft(), 30u);
+}
+
 TEST_F(Demonstration, ReadsTheAnswersFromTheArrowsNotFromTheValues) {
     Open(5, &TFormVort::Cards51);
     // Arrows that, once a mark is down, always claim the left card is the smaller: a strategy trusting
@@ -255,8 +315,10 @@ TEST_F(Demonstration, InterruptedAtRandomByRandomPlayKeepsEveryCardAccountedFor)
     Open(99);
     std::mt19937 rng(4242);
     auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    int sortedToTheEnd = 0;
     for (int step = 0; step < 300; ++step) {
-        switch (pick(8)) {
+        bool pressed = false; // by the player: no demonstration outlives it
+        switch (pick(9)) {
         case 0:
         case 1:
             demo->Start(learn::AllStrategies[std::size_t(pick(4))]);
@@ -268,25 +330,46 @@ TEST_F(Demonstration, InterruptedAtRandomByRandomPlayKeepsEveryCardAccountedFor)
             TPakka* p = f->Paikat()[std::size_t(pick(15))];
             TPoint at = test::OnForm(f->PanelOsoittimet, p->Left() + 30, 40);
             test::Click(f, at.X, at.Y, pick(2) ? mbLeft : mbRight);
+            pressed = true;
             break;
         }
         case 4:
             test::Click(f, test::OnForm(f->ButtonLeft, 5, 5).X, test::OnForm(f->ButtonLeft, 5, 5).Y);
+            pressed = true;
             break;
         case 5: {
             ui::TMenuItem* items[] = {f->New1, f->Cards51, f->Cards81, menu->Stop1};
             test::ChooseMenu(f, items[pick(4)]);
+            pressed = true;
             break;
         }
         case 6:
             test::Advance(pick(200));
             break;
+        case 7: {
+            // Now and then everything lands: the game must be whole, and a demonstration left running ends
+            // with the row in order.
+            const bool running = demo->Running();
+            test::Settle(3'600'000);
+            ASSERT_FALSE(demo->Running()) << "step " << step;
+            ASSERT_EQ(Consistent(), "") << "step " << step;
+            if (running && demo->Result()->finished) {
+                std::vector<int> v = Values();
+                EXPECT_TRUE(std::is_sorted(v.begin(), v.end())) << "step " << step;
+                ++sortedToTheEnd;
+            }
+            break;
+        }
         default:
             demo->SetPause(pick(2) ? coach::TDemonstration::Fast : coach::TDemonstration::Slow);
             break;
         }
+        if (pressed) {
+            ASSERT_FALSE(demo->Running()) << "step " << step;
+        }
         ASSERT_EQ(Consistent().find("cards exist"), std::string::npos) << "step " << step;
     }
+    EXPECT_GT(sortedToTheEnd, 0);
     demo->Stop();
     test::Settle();
     EXPECT_EQ(Consistent(), "");

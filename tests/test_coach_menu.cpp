@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -194,6 +196,78 @@ TEST(CoachTranslations, EveryTextHasAFinnishTranslationWithTheSameNumbers) {
         EXPECT_EQ(Placeholders(translation), Placeholders(source)) << source;
     }
     EXPECT_GT(n, 20);
+}
+
+namespace {
+struct Source {
+    std::string context, text, disambiguation;
+};
+// The string literal starting at s[at] (adjacent literals joined), unescaped; empty when none starts there.
+std::string Literal(const std::string& s, std::size_t& at) {
+    std::string text;
+    for (;;) {
+        while (at < s.size() && std::isspace((unsigned char)s[at]))
+            ++at;
+        if (at >= s.size() || s[at] != '"') return text;
+        for (++at; at < s.size() && s[at] != '"'; ++at) {
+            if (s[at] == '\\') ++at;
+            text += s[at];
+        }
+        ++at;
+    }
+}
+// Every ui::Translate("context", "text") in the coach's sources: what lupdate finds.
+std::vector<Source> TranslatedInSources() {
+    std::vector<Source> found;
+    const std::filesystem::path dir = std::filesystem::path(VORTTULA_TEST_DATA) / "../../coach";
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".cpp") continue;
+        const std::string s = ReadSource("coach/" + entry.path().filename().string());
+        for (std::size_t at = s.find("Translate("); at != std::string::npos; at = s.find("Translate(", at)) {
+            at += 10;
+            Source src;
+            src.context = Literal(s, at);
+            if (src.context.empty() || s[at] != ',') continue;
+            ++at;
+            src.text = Literal(s, at);
+            if (s[at] == ',') src.disambiguation = Literal(s, ++at);
+            if (!src.text.empty()) found.push_back(src);
+        }
+    }
+    return found;
+}
+std::string XmlEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        out += c == '&'    ? "&amp;"
+               : c == '<'  ? "&lt;"
+               : c == '>'  ? "&gt;"
+               : c == '"'  ? "&quot;"
+               : c == '\'' ? "&apos;"
+                           : std::string(1, c);
+    return out;
+}
+} // namespace
+
+TEST(CoachTranslations, EveryTextTheCoachCanShowIsInTheFinnishFileUnderItsContext) {
+    const std::string ts = ReadSource("coach/translations/vorttula_fi.ts");
+    const std::vector<Source> sources = TranslatedInSources();
+    ASSERT_GT(sources.size(), 40u);
+    for (const Source& src : sources) {
+        const std::size_t context = ts.find("<name>" + src.context + "</name>");
+        ASSERT_NE(context, std::string::npos) << src.context;
+        const std::size_t end = ts.find("</context>", context);
+        const std::size_t at = ts.find("<source>" + XmlEscaped(src.text) + "</source>", context);
+        EXPECT_LT(at, end) << src.context << ": " << src.text;
+    }
+    // And each is shown in Finnish once loaded.
+    ASSERT_TRUE(LoadTranslations(coach::Translations(), "fi"));
+    for (const Source& src : sources)
+        EXPECT_NE(Translate(src.context.c_str(), src.text.c_str(),
+                            src.disambiguation.empty() ? nullptr : src.disambiguation.c_str()),
+                  src.text)
+            << src.text;
+    LoadTranslations(coach::Translations(), "en");
 }
 
 TEST(CoachTranslations, TheDesktopsLanguageChoosesThemAndEnglishIsTheSource) {

@@ -225,6 +225,8 @@ def main():
         rc = None
     check(rc == 0, "File Exit ends the program with status 0")
 
+    demonstration()
+
     # At twice the scale the designed place lies mostly off this 1280 x 1024 screen: the window must fit.
     big = Game(env={**os.environ, "QT_SCALE_FACTOR": "2"}, find_client=False)
     sw, sh_ = (int(v) for v in sh("xdotool", "getdisplaygeometry").split())
@@ -236,6 +238,63 @@ def main():
 
     print(f"{count_checks[0] - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
+
+
+LEARNED = (40, 90, 200)  # the coach's bar of bits learned
+
+
+def bits_bar(s, win):
+    """Pixels of the coach's bits bar: (learned, still to learn) within the coach window."""
+    x, y, w, h = geometry(win)
+    learned = left = 0
+    for j in range(y, y + h):
+        row = s.crop(x, j, w, 1)
+        if LEARNED not in row:
+            continue
+        a = row.index(LEARNED)
+        frame = [i for i, p in enumerate(row) if p == (96, 96, 96) and i > a]  # the bar's right edge
+        if not frame:
+            continue  # the legend's square
+        b = max(frame)
+        learned += sum(1 for p in row[a:b] if p == LEARNED)
+        left += sum(1 for p in row[a:b] if p == (255, 255, 255))
+    return learned, left
+
+
+def demonstration():
+    """Learn, Demonstrate, Fewest comparisons on five cards, fast, to the end; then the row is in order."""
+    g = Game()
+    wait_for(lambda: g.row(Screen("demo-dealt")) == ["back"] * 8, "the start-up deal lands")
+    g.menu("alt+o", "5")
+    wait_for(lambda: g.row(Screen("demo-five")) == ["back"] * 5 + ["empty"] * 3, "Cards 5 deals 5 for the demonstration")
+    g.menu("alt+l", "f")  # "Demonstrate &fast"
+    g.keys("alt+l", "d", "Down", "Down", "Down", "Return")  # the fourth strategy: Fewest comparisons
+    coach = None
+    end = time.time() + 8
+    while not coach and time.time() < end:
+        coach = window_named("Coach", g.proc.pid)
+        time.sleep(0.1)
+    check(coach is not None, "the coach opens for the demonstration")
+    if not coach:
+        g.proc.kill()
+        return
+    first = bits_bar(Screen("demo-start"), coach)
+    wait_for(lambda: bits_bar(Screen("demo-during"), coach)[0] > first[0], "the demonstration learns as it goes")
+    wait_for(lambda: (lambda b: b[0] > 0 and b[1] == 0)(bits_bar(Screen("demo-end"), coach)),
+             "the coach's bar fills: every bit of the order learned", timeout=60)
+    # The last swaps land; then the marks, placed by hand on each neighbouring pair, light the left arrow.
+    time.sleep(4)
+    lit_left = []
+    for k in range(4):
+        g.click(1 + 73 * k + 36, 98 + 50, button=1)
+        g.click(1 + 73 * (k + 1) + 36, 98 + 50, button=3)
+        time.sleep(0.3)
+        s = Screen(f"demo-pair-{k}")
+        ink = [sum(1 for p in s.crop(g.cx + left + 4, g.cy + 208 + 4, 49, 41) if sum(p) < 150) for left in (488, 552)]
+        lit_left.append(ink[0] > 50 and ink[1] == 0)
+    check(all(lit_left), f"after the demonstration the five cards lie in order: {lit_left}")
+    g.proc.terminate()
+    g.proc.wait(timeout=5)
 
 
 count_checks = [0]
