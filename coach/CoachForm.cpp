@@ -87,7 +87,7 @@ TCoachForm::TCoachForm(TComponent* AOwner, const Knowledge& knowledge)
     // size.
     LabelRecords->SetAutoSize(false);
     LabelRecords->SetWordWrap(true);
-    LabelRecords->SetHeight(2 * Line);
+    LabelRecords->SetBounds(Margin, 0, Inner, 2 * Line);
     LabelRecords->SetCaption(" ");
     for (TLabel* l : LabelCheck)
         l->SetCaption(" ");

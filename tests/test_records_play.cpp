@@ -132,7 +132,13 @@ struct RecordsInPlay : ::testing::Test {
             ids.push_back(CardAt(int(s)) ? CardAt(int(s))->SortValue() : -1);
         return ids;
     }
-    std::string CoachLine() const { return menu->CoachForm->LabelRecords->Caption(); }
+    // The coach's line on records, as far as it shows within the window.
+    std::string CoachLine() const {
+        const TLabel* l = menu->CoachForm->LabelRecords;
+        const bool shown = l->Visible() && l->Width() > 300 && l->Height() >= 30 &&
+                           l->Top() + l->Height() <= menu->CoachForm->ClientHeight();
+        return shown || l->Caption().empty() ? l->Caption() : "(not shown)";
+    }
 };
 
 records::Answer AnswerOf(int left, int right) {
