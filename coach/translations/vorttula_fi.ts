@@ -2,7 +2,162 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI">
 <context>
+    <name>Access</name>
+    <message>
+        <source>ace</source>
+        <translation>ässä</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>kakkonen</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>kolmonen</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>nelonen</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>viitonen</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>kutonen</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>seiska</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>kasi</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>ysi</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>kymppi</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>jätkä</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>rouva</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>kuningas</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>ruutu</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>hertta</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>risti</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>pata</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>kuvapuoli alaspäin</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tyhjä</translation>
+    </message>
+    <message>
+        <source>no cards</source>
+        <translation>ei kortteja</translation>
+    </message>
+    <message>
+        <source>1 card</source>
+        <translation>1 kortti</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 korttia</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>pöytä</translation>
+    </message>
+    <message>
+        <source>slot %1, %2</source>
+        <translation>paikka %1, %2</translation>
+    </message>
+    <message>
+        <source>deck, %1</source>
+        <translation>pakka, %1</translation>
+    </message>
+    <message>
+        <source>pointer strip</source>
+        <translation>osoitinkaista</translation>
+    </message>
+    <message>
+        <source>red hand</source>
+        <translation>punainen käsi</translation>
+    </message>
+    <message>
+        <source>red hand under slot %1</source>
+        <translation>punainen käsi paikan %1 alla</translation>
+    </message>
+    <message>
+        <source>yellow hand</source>
+        <translation>keltainen käsi</translation>
+    </message>
+    <message>
+        <source>yellow hand under slot %1</source>
+        <translation>keltainen käsi paikan %1 alla</translation>
+    </message>
+    <message>
+        <source>left card is smaller</source>
+        <translation>vasen kortti on pienempi</translation>
+    </message>
+    <message>
+        <source>right card is smaller</source>
+        <translation>oikea kortti on pienempi</translation>
+    </message>
+</context>
+<context>
     <name>Coach</name>
+    <message>
+        <source>Gauge: %1 of %2 bits learned, %3 comparisons, %4 of them wasted; at least %5 needed, %6 proven enough</source>
+        <translation>Mittari: %1/%2 bittiä opittu, %3 vertailua, niistä %4 turhia; vähintään %5 tarvitaan, %6 todistetusti riittää</translation>
+    </message>
+    <message>
+        <source>Known order: nothing yet</source>
+        <translation>Tunnettu järjestys: ei vielä mitään</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>paikka %1</translation>
+    </message>
+    <message>
+        <source>Known order: %1</source>
+        <translation>Tunnettu järjestys: %1</translation>
+    </message>
+    <message>
+        <source>nothing yet</source>
+        <translation>ei vielä mitään</translation>
+    </message>
     <message>
         <source>Coach</source>
         <translation>Valmentaja</translation>
@@ -181,6 +336,10 @@
     <message>
         <source>Learn, Coach shows what the comparisons have taught: how many bits of the order are known, which comparison was wasted, and the known order as a picture, larger cards higher.</source>
         <translation>Valmennus, Valmentaja näyttää, mitä vertailut ovat opettaneet: montako bittiä järjestyksestä tiedetään, mikä vertailu oli turha, ja tunnetun järjestyksen kuvana, suuremmat kortit ylempänä.</translation>
+    </message>
+    <message>
+        <source>By keyboard: Left and Right move the red hand one slot, with Shift the yellow one; Up presses the lit arrow. Tab moves between the buttons and Space presses the one in focus.</source>
+        <translation>Näppäimillä: vasen ja oikea nuoli siirtävät punaista kättä yhden paikan, vaihtonäppäimen kanssa keltaista; ylänuoli painaa syttynyttä nuolta. Sarkain siirtyy painikkeesta toiseen ja välilyönti painaa valittua.</translation>
     </message>
 </context>
 <context>
