@@ -15,3 +15,9 @@ string(REPLACE "." "\\." version "${VERSION}")
 expect(--help 0 "^Usage: vorttula \\[OPTION\\]\\.\\.\\.\n.*  --version  .*\n$" "^$")
 expect(--version 0 "^vorttula ${version}\n$" "^$")
 expect(--bogus 2 "^$" "^vorttula: unknown option '--bogus'; try 'vorttula --help'\n$")
+expect("--deal;12ab" 2 "^$"
+       "^vorttula: bad deal number '12ab': give a whole number from 0 to 9007199254740991; try 'vorttula --help'\n$")
+# The export only reads the records: with none kept yet it writes the header alone and makes no file.
+set(ENV{XDG_DATA_HOME} /nonexistent/vorttula-check)
+expect("--export-csv;-" 0
+       "^started,deal,cards,row,ending,comparisons,wasted,placements,swaps,pairs_out_of_order,events\r?\n$" "^$")
