@@ -32,7 +32,6 @@ class TLearnMenu : public ui::TComponent {
     const Knowledge& Learned() const { return FKnowledge; }
     ui::TMenuItem* Statistics1;
     TStatisticsForm* StatisticsForm;
-    const Recorder& Recording() const { return *FRecorder; }
 
     // "&Demonstrate" with an item per strategy (in learn::AllStrategies' order) and "&Stop"; "&Hint"; the
     // pace of demonstrations.

@@ -46,7 +46,6 @@ class Recorder : public play::Listener {
 
     // The number of the last completed deal, if any.
     std::optional<std::uint64_t> Deal() const { return FDeal; }
-    const std::optional<records::Attempt>& InPlay() const { return FAttempt; }
     // Empty while records are on, or with no history.
     std::string WhyOff() const;
 

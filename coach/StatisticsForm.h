@@ -33,7 +33,6 @@ class TStatisticsForm : public ui::TForm {
     void ChoosePlotCards(int cards);
     // The table as drawn, the heading first.
     std::vector<std::vector<std::string>> Cells() const;
-    const std::vector<records::CardCountStats>& Stats() const { return FStats; }
     const std::vector<records::PlotPoint>& Series() const { return FSeries; }
 
     void TablePaint(ui::TObject* Sender);

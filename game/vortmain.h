@@ -109,8 +109,6 @@ public:
     bool JakoKesken() const { return FSaapuneita < FTavoite; }
     // The number of the deal in play, or of the one landing: it deals the same row again (jako::).
     std::uint64_t Jako() const { return FJako; }
-    // The next deal is dealt from this number.
-    void SetSeuraavaJako(std::uint64_t jako) { FSeuraavaJako = jako; }
 
 private:
     void BuildLayout();
