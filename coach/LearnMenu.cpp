@@ -66,6 +66,7 @@ TLearnMenu::TLearnMenu(TFormVort& form, records::Records* history)
             SetNotes(r ? ResultLines(*r, Demonstration->Running()) : std::vector<std::string>{});
         }
         if (CoachForm->Visible()) CoachForm->Refresh();
+        if (Devil) ShowDevil();
     };
     form.AddListener(&FKnowledge);
     // After the knowledge, so that an attempt ends with the coach's counts and check.
@@ -100,7 +101,14 @@ TLearnMenu::TLearnMenu(TFormVort& form, records::Records* history)
     Normal1->SetTag(TDemonstration::Normal);
     Fast1->SetTag(TDemonstration::Fast);
     Normal1->SetChecked(true);
-    for (TMenuItem* i : {Demonstrate1, Hint1, Slow1, Normal1, Fast1})
+    Devil = new TDevil(this, form);
+    Devil->OnChange = [this] { ShowDevil(); };
+    Devil1 = Item(this, "Devil1", ui::Translate("Learn", "&Devil's deal"), [this](TObject*) {
+        Devil1->SetChecked(!Devil1->Checked());
+        Devil->SetWanted(Devil1->Checked());
+        ShowDevil();
+    });
+    for (TMenuItem* i : {Demonstrate1, Hint1, Slow1, Normal1, Fast1, Devil1})
         Learn1->Add(i);
     AddNotes();
 }
@@ -112,12 +120,20 @@ void TLearnMenu::AddNotes() {
         LabelNotes.push_back(MakeControl<TLabel>(CoachForm, CoachForm,
                                                  ("LabelNote" + std::to_string(i + 1)).c_str(), Margin,
                                                  y + 6 + i * Line, CoachForm->Width() - 2 * Margin, Line));
-    CoachForm->SetClientSize(CoachForm->Width(), y + 6 + Lines * Line + Margin);
+    LabelDevil = MakeControl<TLabel>(CoachForm, CoachForm, "LabelDevil", Margin, y + 6 + Lines * Line,
+                                     CoachForm->Width() - 2 * Margin, Line);
+    CoachForm->SetClientSize(CoachForm->Width(), y + 6 + (Lines + 1) * Line + Margin);
     TNotifyEvent paint = CoachForm->Picture->OnPaint;
     CoachForm->Picture->OnPaint = [this, paint](TObject* s) {
         if (paint) paint(s);
         PaintHint();
     };
+}
+
+void TLearnMenu::ShowDevil() {
+    if (!LabelDevil) return;
+    const std::string line = DevilLine(*Devil, FKnowledge);
+    if (LabelDevil->Caption() != line) LabelDevil->SetCaption(line);
 }
 
 void TLearnMenu::SetNotes(const std::vector<std::string>& lines) {

@@ -3,6 +3,7 @@
 // How to play.
 #include "coach/CoachForm.h"
 #include "coach/Demonstration.h"
+#include "coach/Devil.h"
 #include "coach/HowToPlay.h"
 #include "coach/Knowledge.h"
 #include "coach/Recorder.h"
@@ -40,6 +41,10 @@ class TLearnMenu : public ui::TComponent {
     TDemonstration* Demonstration;
     // Lines added below the coach's own: a demonstration's result, a hint or why neither came.
     std::vector<ui::TLabel*> LabelNotes;
+    // "&Devil's deal", checked: from the next new game the devil answers; its line in the coach.
+    ui::TMenuItem* Devil1;
+    TDevil* Devil = nullptr;
+    ui::TLabel* LabelDevil = nullptr;
     // The slots of the hint shown in the coach's picture, if any.
     const std::optional<learn::Hint>& HintShown() const { return FHint; }
 
@@ -54,6 +59,7 @@ class TLearnMenu : public ui::TComponent {
   private:
     void ShowBeside(ui::TForm* f);
     void AddNotes();
+    void ShowDevil();
     void SetNotes(const std::vector<std::string>& lines);
     void PaintHint();
     TFormVort& FForm;

@@ -178,6 +178,7 @@ void TFormVort::TarkistaSuunta() {
     p1 = a;
     p2 = b;
     if (Ptr2->Left() < Ptr1->Left()) std::swap(p1, p2);
+    if (OnVertailu) OnVertailu(p1, p2);
     ButtonLeft->SetEnabled(false);
     ButtonRight->SetEnabled(false);
     if (p1->anna_arvo() < p2->anna_arvo()) ButtonLeft->SetEnabled(true);

@@ -107,6 +107,10 @@ public:
     int PaikanNumero(const TPakka* p) const;
     // A deal whose cards are still landing.
     bool JakoKesken() const { return FSaapuneita < FTavoite; }
+    // Asked as the arrows are evaluated, before the two pointed slots' cards are read, the left-hand slot
+    // first: the devil's deal may then trade the faces of face-down cards so that the pair answers as it
+    // chose. Empty in an ordinary game.
+    std::function<void(TPakka* vasen, TPakka* oikea)> OnVertailu;
     // The number of the deal in play, or of the one landing: it deals the same row again (jako::).
     std::uint64_t Jako() const { return FJako; }
 

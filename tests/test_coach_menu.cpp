@@ -83,10 +83,10 @@ TEST_F(LearnMenuOnForm, SitsBetweenOptionsAndHelpAndItsCheckFollowsTheCoachWindo
     EXPECT_EQ(bar->Items(0), f->File1);
     EXPECT_EQ(bar->Items(1), f->Options1);
     EXPECT_EQ(bar->Items(3), f->Help1);
-    EXPECT_EQ(
-        Captions(menu->Learn1),
-        (std::vector<std::string>{"&Coach", "&Statistics", "How to &play", "&Demonstrate", "&Hint",
-                                  "Demonstrate s&lowly", "Demonstrate at &normal pace", "Demonstrate &fast"}));
+    EXPECT_EQ(Captions(menu->Learn1),
+              (std::vector<std::string>{"&Coach", "&Statistics", "How to &play", "&Demonstrate", "&Hint",
+                                        "Demonstrate s&lowly", "Demonstrate at &normal pace",
+                                        "Demonstrate &fast", "&Devil's deal"}));
 
     EXPECT_FALSE(menu->CoachForm->Visible());
     EXPECT_FALSE(menu->Coach1->Checked());

@@ -5,6 +5,7 @@
 #include "game/vortmain.h"
 #include "motion/Liikkuva.h"
 #include "motion/raahattava.h"
+#include "tests/support/AnswersKept.h"
 #include "ui/SysUtils.h"
 #include "ui/TestSupport.h"
 
@@ -43,10 +44,12 @@ int EnvInt(const char* name, int def) {
 // One game window and the checks that must hold whatever the player does.
 class Session {
 public:
-    explicit Session(std::uint32_t seed) {
+    explicit Session(std::uint32_t seed, bool devil = false) {
         FixRandomize(seed ? seed : 1);
         f = new TFormVort(Application);
         learn = coach::Attach(*f, "en"); // the coach open beside the game, and checked with it
+        if (devil) learn->Devil1->Click();
+        f->AddListener(&answers);
         learn->CoachForm->Show();
         about = new TAboutBox(Application);
         AboutBox = about;
@@ -185,6 +188,7 @@ public:
         if (k.Placements() != f->LaskuriSiirto->Count() || k.Swaps() != f->LaskuriVaihto->Count())
             err << "the coach counts " << k.Placements() << " placements and " << k.Swaps() << " swaps; ";
         if (k.Contradictions()) err << "the coach took a card for another; ";
+        err << answers.Broken();
         if (settled && !k.Dealing()) {
             std::vector<TKortti*> row;
             for (TPakka* p : f->NakyvatPaikat()) row.push_back(p->kortteja() ? p->kortit()[0] : nullptr);
@@ -204,6 +208,7 @@ public:
     TFormVort* f;
     coach::TLearnMenu* learn;
     TAboutBox* about;
+    AnswersKept answers; // every answer holds as the cards lie, the devil's included
 };
 
 std::vector<Action> MakeActions(std::uint32_t seed, int n) {
@@ -221,8 +226,8 @@ std::vector<Action> MakeActions(std::uint32_t seed, int n) {
 }
 
 // Plays the actions; answers the failure and the index of the action after which it showed.
-std::pair<std::string, int> Play(std::uint32_t seed, const std::vector<Action>& actions) {
-    Session s(seed);
+std::pair<std::string, int> Play(std::uint32_t seed, const std::vector<Action>& actions, bool devil = false) {
+    Session s(seed, devil);
     for (std::size_t i = 0; i < actions.size(); ++i) {
         s.Do(actions[i]);
         std::string e = s.Check(false);
@@ -233,12 +238,12 @@ std::pair<std::string, int> Play(std::uint32_t seed, const std::vector<Action>& 
 }
 
 // Drops what is not needed to keep the failure, so the report is short.
-std::vector<Action> Shrink(std::uint32_t seed, std::vector<Action> v) {
+std::vector<Action> Shrink(std::uint32_t seed, std::vector<Action> v, bool devil = false) {
     for (std::size_t chunk = v.size() / 2; chunk >= 1; chunk /= 2) {
         for (std::size_t at = 0; at + chunk <= v.size();) {
             std::vector<Action> tryV(v.begin(), v.begin() + long(at));
             tryV.insert(tryV.end(), v.begin() + long(at + chunk), v.end());
-            if (!Play(seed, tryV).first.empty())
+            if (!Play(seed, tryV, devil).first.empty())
                 v = tryV;
             else
                 at += chunk;
@@ -249,17 +254,23 @@ std::vector<Action> Shrink(std::uint32_t seed, std::vector<Action> v) {
 
 } // namespace
 
-TEST(RandomPlay, NoInterleavingLosesOrDoublesACard) {
+class RandomPlay : public ::testing::TestWithParam<bool> {};
+
+// With the devil's deal on as well: its silent trades must leave nothing for random play to find.
+INSTANTIATE_TEST_SUITE_P(DevilsDeal, RandomPlay, ::testing::Values(false, true));
+
+TEST_P(RandomPlay, NoInterleavingLosesOrDoublesACard) {
+    const bool devil = GetParam();
     int sessions = EnvInt("VORTTULA_PLAY_SESSIONS", 120);
     int perSession = EnvInt("VORTTULA_PLAY_ACTIONS", 1500);
     std::uint32_t first = std::uint32_t(EnvInt("VORTTULA_PLAY_SEED", 1));
     for (int s = 0; s < sessions; ++s) {
         std::uint32_t seed = first + std::uint32_t(s);
         auto actions = MakeActions(seed, perSession);
-        auto [error, at] = Play(seed, actions);
+        auto [error, at] = Play(seed, actions, devil);
         if (error.empty()) continue;
         actions.resize(std::size_t(std::min<int>(at + 1, int(actions.size()))));
-        auto small = Shrink(seed, actions);
+        auto small = Shrink(seed, actions, devil);
         std::ostringstream o;
         o << "seed " << seed << ": " << error << "\n  replay (" << small.size() << " actions):";
         for (auto& a : small) o << " " << Describe(a);

@@ -265,6 +265,45 @@
     </message>
 </context>
 <context>
+    <name>Devil</name>
+    <message>
+        <source>The devil&apos;s deal has no meaning with the cards face up: this deal is an ordinary one.</source>
+        <translation>Paholaisen jaolla ei ole merkitystä, kun kortit ovat kuvapuoli ylöspäin: tämä jako on tavallinen.</translation>
+    </message>
+    <message>
+        <source>Cards came from the deck: the devil&apos;s deal ended.</source>
+        <translation>Kortteja tuli pakasta: paholaisen jako päättyi.</translation>
+    </message>
+    <message>
+        <source>The devil needs at most 13 cards, all different: this deal is an ordinary one.</source>
+        <translation>Paholainen tarvitsee enintään 13 korttia, kaikki eri arvoisia: tämä jako on tavallinen.</translation>
+    </message>
+    <message>
+        <source>The cards were shown: the devil has no choice left.</source>
+        <translation>Kortit näytettiin: paholaisella ei ole enää valinnanvaraa.</translation>
+    </message>
+    <message>
+        <source>Cards were compared as they were dealt: this deal is an ordinary one.</source>
+        <translation>Kortteja verrattiin jaon aikana: tämä jako on tavallinen.</translation>
+    </message>
+    <message>
+        <source>A card from outside the deal was compared: the devil&apos;s deal ended.</source>
+        <translation>Vertailussa oli kortti, jota ei jaettu: paholaisen jako päättyi.</translation>
+    </message>
+    <message>
+        <source>Devil&apos;s deal: %1 comparisons; no method is sure with fewer than ⌈log₂ %2!⌉ = %3.</source>
+        <translation>Paholaisen jako: %1 vertailua; mikään menetelmä ei selviä varmasti vähemmällä kuin ⌈log₂ %2!⌉ = %3.</translation>
+    </message>
+    <message>
+        <source>Devil&apos;s deal: every answer leaves as many orders as it can.</source>
+        <translation>Paholaisen jako: jokainen vastaus jättää niin monta järjestystä kuin voi.</translation>
+    </message>
+    <message>
+        <source>Devil&apos;s deal: from the next new game dealt face down.</source>
+        <translation>Paholaisen jako: seuraavasta kuvapuoli alaspäin jaetusta pelistä alkaen.</translation>
+    </message>
+</context>
+<context>
     <name>Demonstration</name>
     <message>
         <source>The cards are still being dealt: try again once they lie.</source>
@@ -379,6 +418,10 @@
     <message>
         <source>Demonstrate &amp;fast</source>
         <translation>Esittele n&amp;opeasti</translation>
+    </message>
+    <message>
+        <source>&amp;Devil&apos;s deal</source>
+        <translation>Paholaisen &amp;jako</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
