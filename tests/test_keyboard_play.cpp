@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,4 +163,37 @@ TEST_F(KeyboardPlay, TheWindowsOwnKeysStayAsTheyWere) {
     Key('P', ssAlt);
     EXPECT_TRUE(f->ButtonNayta->Visible());
     EXPECT_EQ(f->LaskuriSiirto->Count(), 2);
+}
+
+TEST_F(KeyboardPlay, TheFocusIsDottedOnlyOnceTheKeyboardHasMovedIt) {
+    // The button's top edge of its dotted rectangle, 4 pixels in, as drawn.
+    auto edge = [&](TButton* b) {
+        std::unique_ptr<TBitmap> shot = test::Render(f);
+        TPoint o = test::OnForm(b);
+        std::vector<TColor> row;
+        for (int x = 8; x < b->Width() - 8; ++x) row.push_back(shot->Pixel(o.X + x, o.Y + 4));
+        return row;
+    };
+    auto dotted = [](const std::vector<TColor>& row) {
+        for (std::size_t i = 1; i < row.size(); ++i)
+            if (row[i] == row[i - 1]) return false;
+        return true;
+    };
+    // Focused by the design from the start, and by a click: a mouse player's window shows no dots.
+    ASSERT_TRUE(f->ButtonNayta->Focused());
+    EXPECT_FALSE(dotted(edge(f->ButtonNayta)));
+    ClickOn(f->ButtonNayta, 10, 10);
+    ASSERT_TRUE(f->ButtonPiilota->Focused());
+    EXPECT_FALSE(dotted(edge(f->ButtonPiilota)));
+
+    // Tab round to the same button: now the focus shows, and follows the focus.
+    int focusable = 1 + (f->ButtonLeft->Enabled() || f->ButtonRight->Enabled());
+    for (int i = 0; i < focusable; ++i)
+        Key(VK_TAB);
+    ASSERT_TRUE(f->ButtonPiilota->Focused());
+    EXPECT_TRUE(dotted(edge(f->ButtonPiilota)));
+    if (focusable == 2) {
+        Key(VK_TAB);
+        EXPECT_FALSE(dotted(edge(f->ButtonPiilota)));
+    }
 }

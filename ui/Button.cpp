@@ -46,6 +46,7 @@ void TButton::PaintTo(TCanvas& canvas) {
     TWinControl* active = form ? form->ActiveControl() : nullptr;
     ButtonLook look{FPressed, Focused(), Enabled(), FDefault && (!active || !dynamic_cast<TButton*>(active))};
     if (Focused()) look.isDefault = true;
+    look.focusCue = Focused() && form && form->KeyboardCues();
     p->Button(ClientRect(), look);
     // Like a native push button, the caption takes the desktop's button text colour, not the font's.
     TFont f = Font();

@@ -153,7 +153,9 @@ bool TForm::HandleKey(int key, TShiftState shift) {
         while (i < order.size() && order[i] != FActiveControl) ++i;
         std::size_t n = order.size();
         std::size_t next = i == n ? 0 : (shift & ssShift) ? (i + n - 1) % n : (i + 1) % n;
+        FKeyboardCues = true;
         SetActiveControl(order[next]);
+        order[next]->Invalidate();
         return true;
     }
     if ((shift & ssAlt) && key >= 'A' && key <= 'Z')

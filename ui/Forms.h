@@ -53,6 +53,8 @@ public:
 
     // Keyboard input that no control took: default button, accelerators, focus moves.
     bool HandleKey(int key, TShiftState shift);
+    // The focus is shown only once the keyboard has moved it, so a mouse player's window stays as it was.
+    bool KeyboardCues() const { return FKeyboardCues; }
 
     // Layer internals used by the backend and by tests.
     void InvalidateClient(const TRect& r);
@@ -78,6 +80,7 @@ private:
     TModalResult FModalResult = mrNone;
     bool FModal = false;
     bool FCreated = false;
+    bool FKeyboardCues = false;
 };
 
 class TApplication : public TComponent {

@@ -9,6 +9,7 @@ namespace ui {
 
 struct ButtonLook {
     bool pressed = false, focused = false, enabled = true, isDefault = false;
+    bool focusCue = false; // the dotted focus rectangle, once the keyboard has moved the focus
 };
 
 class Painter {

@@ -98,6 +98,16 @@ void QtPainter::Button(const TRect& r, const ButtonLook& look) {
         fr.state = opt.state;
         QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fr, &P, nullptr);
     }
+    if (look.focusCue) {
+        // Dots a pixel apart, as a classic button marks its focus; they grow with the window's scale.
+        QPen dots(opt.palette.color(QPalette::ButtonText), 1.0);
+        dots.setDashPattern({1.0, 1.0});
+        P.save();
+        P.setPen(dots);
+        P.setBrush(Qt::NoBrush);
+        P.drawRect(QRectF(opt.rect).adjusted(4.5, 4.5, -4.5, -4.5));
+        P.restore();
+    }
 }
 
 } // namespace ui::qt
