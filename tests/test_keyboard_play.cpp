@@ -171,7 +171,8 @@ TEST_F(KeyboardPlay, TheFocusIsDottedOnlyOnceTheKeyboardHasMovedIt) {
         std::unique_ptr<TBitmap> shot = test::Render(f);
         TPoint o = test::OnForm(b);
         std::vector<TColor> row;
-        for (int x = 8; x < b->Width() - 8; ++x) row.push_back(shot->Pixel(o.X + x, o.Y + 4));
+        for (int x = 8; x < b->Width() - 8; ++x)
+            row.push_back(shot->Pixel(o.X + x, o.Y + 4));
         return row;
     };
     auto dotted = [](const std::vector<TColor>& row) {

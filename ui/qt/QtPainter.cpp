@@ -99,14 +99,16 @@ void QtPainter::Button(const TRect& r, const ButtonLook& look) {
         QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fr, &P, nullptr);
     }
     if (look.focusCue) {
-        // Dots a pixel apart, as a classic button marks its focus; they grow with the window's scale.
-        QPen dots(opt.palette.color(QPalette::ButtonText), 1.0);
-        dots.setDashPattern({1.0, 1.0});
-        P.save();
-        P.setPen(dots);
-        P.setBrush(Qt::NoBrush);
-        P.drawRect(QRectF(opt.rect).adjusted(4.5, 4.5, -4.5, -4.5));
-        P.restore();
+        // Every other pixel of a rectangle inside the edge, as a classic button marks its focus; each dot is
+        // a point, so the dots grow with the window's scale instead of running together.
+        const QRect f = opt.rect.adjusted(4, 4, -5, -5);
+        const QColor c = opt.palette.color(QPalette::ButtonText);
+        for (int x = f.left(); x <= f.right(); ++x)
+            for (int y : {f.top(), f.bottom()})
+                if ((x - f.left() + y - f.top()) % 2 == 0) P.fillRect(x, y, 1, 1, c);
+        for (int y = f.top() + 1; y < f.bottom(); ++y)
+            for (int x : {f.left(), f.right()})
+                if ((x - f.left() + y - f.top()) % 2 == 0) P.fillRect(x, y, 1, 1, c);
     }
 }
 
