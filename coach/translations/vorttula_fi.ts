@@ -486,6 +486,10 @@
         <source>proven fewest</source>
         <translation>todistettu vähin</translation>
     </message>
+    <message>
+        <source>given up</source>
+        <translation>kesken jätetty</translation>
+    </message>
 </context>
 <context>
     <name>Strategy</name>
