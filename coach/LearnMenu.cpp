@@ -103,7 +103,7 @@ TLearnMenu::TLearnMenu(TFormVort& form, records::Records* history)
     Normal1->SetChecked(true);
     Devil = new TDevil(this, form);
     Devil->OnChange = [this] { ShowDevil(); };
-    Devil1 = Item(this, "Devil1", ui::Translate("Learn", "&Devil's deal"), [this](TObject*) {
+    Devil1 = Item(this, "Devil1", ui::Translate("Learn", "De&vil's deal"), [this](TObject*) {
         Devil1->SetChecked(!Devil1->Checked());
         Devil->SetWanted(Devil1->Checked());
         ShowDevil();

@@ -41,7 +41,7 @@ class TLearnMenu : public ui::TComponent {
     TDemonstration* Demonstration;
     // Lines added below the coach's own: a demonstration's result, a hint or why neither came.
     std::vector<ui::TLabel*> LabelNotes;
-    // "&Devil's deal", checked: from the next new game the devil answers; its line in the coach.
+    // "De&vil's deal", checked: from the next new game the devil answers; its line in the coach.
     ui::TMenuItem* Devil1;
     TDevil* Devil = nullptr;
     ui::TLabel* LabelDevil = nullptr;

@@ -123,8 +123,8 @@ TEST_F(DevilsDeal, EveryStrategyNeedsAtLeastTheBoundAndTheRowAgreesWithEveryAnsw
             EXPECT_GE(menu->Learned().Comparisons(), bound);
             EXPECT_EQ(menu->LabelDevil->Caption(),
                       "Devil's deal: " + std::to_string(menu->Learned().Comparisons()) +
-                          " comparisons; no method is sure with fewer than ⌈log₂ " + std::to_string(c.cards) +
-                          "!⌉ = " + std::to_string(bound) + ".");
+                          " comparisons, at least ⌈log₂ " + std::to_string(c.cards) +
+                          "!⌉ = " + std::to_string(bound));
             if (kind == learn::StrategyKind::FewestComparisons) {
                 EXPECT_GE(menu->Demonstration->Result()->compares, bound) << "the bound reached, not beaten";
             }

@@ -86,7 +86,7 @@ TEST_F(LearnMenuOnForm, SitsBetweenOptionsAndHelpAndItsCheckFollowsTheCoachWindo
     EXPECT_EQ(Captions(menu->Learn1),
               (std::vector<std::string>{"&Coach", "&Statistics", "How to &play", "&Demonstrate", "&Hint",
                                         "Demonstrate s&lowly", "Demonstrate at &normal pace",
-                                        "Demonstrate &fast", "&Devil's deal"}));
+                                        "Demonstrate &fast", "De&vil's deal"}));
 
     EXPECT_FALSE(menu->CoachForm->Visible());
     EXPECT_FALSE(menu->Coach1->Checked());

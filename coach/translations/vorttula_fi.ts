@@ -291,8 +291,8 @@
         <translation>Vertailussa oli kortti, jota ei jaettu: paholaisen jako päättyi.</translation>
     </message>
     <message>
-        <source>Devil&apos;s deal: %1 comparisons; no method is sure with fewer than ⌈log₂ %2!⌉ = %3.</source>
-        <translation>Paholaisen jako: %1 vertailua; mikään menetelmä ei selviä varmasti vähemmällä kuin ⌈log₂ %2!⌉ = %3.</translation>
+        <source>Devil&apos;s deal: %1 comparisons, at least ⌈log₂ %2!⌉ = %3</source>
+        <translation>Paholaisen jako: %1 vertailua, vähintään ⌈log₂ %2!⌉ = %3</translation>
     </message>
     <message>
         <source>Devil&apos;s deal: every answer leaves as many orders as it can.</source>
@@ -420,7 +420,7 @@
         <translation>Esittele n&amp;opeasti</translation>
     </message>
     <message>
-        <source>&amp;Devil&apos;s deal</source>
+        <source>De&amp;vil&apos;s deal</source>
         <translation>Paholaisen &amp;jako</translation>
     </message>
     <message>
