@@ -241,6 +241,7 @@ def main():
 
 
 LEARNED = (40, 90, 200)  # the coach's bar of bits learned
+HIGHLIGHT = (51, 142, 199)  # a menu's lit item
 
 
 def bits_bar(s, win):
@@ -267,8 +268,23 @@ def demonstration():
     wait_for(lambda: g.row(Screen("demo-dealt")) == ["back"] * 8, "the start-up deal lands")
     g.menu("alt+o", "5")
     wait_for(lambda: g.row(Screen("demo-five")) == ["back"] * 5 + ["empty"] * 3, "Cards 5 deals 5 for the demonstration")
+    xdo("windowfocus", "--sync", g.win)
+    xdo("mousemove", 0, 0)  # a pointer over the menus would choose its own item
     g.menu("alt+l", "f")  # "Demonstrate &fast"
-    g.keys("alt+l", "d", "Down", "Down", "Down", "Return")  # the fourth strategy: Fewest comparisons
+    # The fourth strategy, Fewest comparisons; the submenu has the keyboard, so its keys go where it is.
+    g.menu("alt+l", "d")
+    for k in ("Down", "Down", "Down"):
+        xdo("key", k)
+        time.sleep(0.3)
+    # Return does not always reach a submenu here: the item is pressed where it is lit, the rightmost
+    # stretch of the menu's highlight.
+    s = Screen("demo-menu")
+    lit = [(x, y) for y in range(0, s.h, 2) for x in range(s.w - 1, 0, -4) if s.at(x, y) == HIGHLIGHT]
+    if lit:
+        right = max(x for x, _ in lit)
+        ys = [y for x, y in lit if x == right]
+        xdo("mousemove", right - 40, (min(ys) + max(ys)) // 2)
+        xdo("click", 1)
     coach = None
     end = time.time() + 8
     while not coach and time.time() < end:
@@ -282,8 +298,13 @@ def demonstration():
     wait_for(lambda: bits_bar(Screen("demo-during"), coach)[0] > first[0], "the demonstration learns as it goes")
     wait_for(lambda: (lambda b: b[0] > 0 and b[1] == 0)(bits_bar(Screen("demo-end"), coach)),
              "the coach's bar fills: every bit of the order learned", timeout=60)
-    # The last swaps land; then the marks, placed by hand on each neighbouring pair, light the left arrow.
-    time.sleep(4)
+    # The last swaps land: the table and the counters stay still; then the marks, placed by hand on each
+    # neighbouring pair, light the left arrow.
+    def still():
+        a = Screen("demo-settling").crop(g.cx, g.cy, 640, 360)
+        time.sleep(2)
+        return Screen("demo-settled").crop(g.cx, g.cy, 640, 360) == a
+    wait_for(still, "the demonstration ends and the table rests", timeout=60)
     lit_left = []
     for k in range(4):
         g.click(1 + 73 * k + 36, 98 + 50, button=1)
