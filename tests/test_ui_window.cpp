@@ -1,6 +1,7 @@
 // Where a form's window opens, and what its native title says.
 #include "ui/Forms.h"
 #include "ui/Menus.h"
+#include "ui/Panel.h"
 #include "ui/Placement.h"
 #include "ui/TestSupport.h"
 
@@ -56,5 +57,22 @@ TEST(FormWindow, ADesignedPlaceOffTheScreenIsMovedJustOntoIt) {
     EXPECT_EQ(frame.Right, area.Right);
     EXPECT_EQ(frame.Bottom, area.Bottom);
     EXPECT_GT(frame.Height(), 320);
+    delete form;
+}
+
+TEST(FormWindow, AFormTallerThanTheScreenIsCutToItAndScrolls) {
+    const TRect area = test::ScreenArea();
+    auto* form = new TForm(Application);
+    form->SetBounds(10, 10, 300, area.Height() + 400);
+    auto* foot = new TPanel(form);
+    foot->SetParent(form);
+    foot->SetBounds(0, area.Height() + 300, 300, 100);
+    form->Show();
+    test::Flush();
+    const TRect frame = test::FrameOf(form);
+    EXPECT_GE(frame.Top, area.Top);
+    EXPECT_LE(frame.Bottom, area.Bottom);
+    // The form keeps its whole height; the window shows part of it.
+    EXPECT_EQ(form->Height(), area.Height() + 400);
     delete form;
 }

@@ -87,9 +87,14 @@ void FormWindow::Place(QPoint place) {
     if (!s) s = QGuiApplication::primaryScreen();
     QPoint to = place;
     if (s) {
+        const QRect area = s->availableGeometry();
+        // A window larger than the screen is cut to it and scrolls, rather than hiding its far part.
+        const QSize frame = frameGeometry().size() - size();
+        const QSize most = area.size() - frame;
+        if (width() > most.width() || height() > most.height())
+            resize(std::min(width(), most.width()), std::min(height(), most.height()));
         // The frame's size as far as it is known: a window manager's frame only once the window is shown.
         const QSize outer = frameGeometry().size();
-        const QRect area = s->availableGeometry();
         const TPoint fit = FitOnScreen(Bounds(place.x(), place.y(), outer.width(), outer.height()),
                                        Bounds(area.x(), area.y(), area.width(), area.height()));
         to = QPoint(fit.X, fit.Y);
