@@ -6,6 +6,7 @@
 #include "coach/Translations.h"
 #include "game/vortmain.h"
 #include "records/Records.h"
+#include "tests/support/TempDir.h"
 #include "ui/SysUtils.h"
 #include "ui/TestSupport.h"
 #include "ui/Translate.h"
@@ -22,23 +23,6 @@ using records::Ending;
 
 namespace {
 
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "vorttula-stats-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
 struct Game {
     int cards;
     Ending ending;
@@ -53,7 +37,7 @@ const Game kGames[] = {
 };
 
 struct Statistics : ::testing::Test {
-    TempDir dir;
+    files::TempDir dir{"vorttula-stats"};
     std::unique_ptr<records::Records> history;
     coach::TStatisticsForm* form = nullptr;
 
@@ -147,7 +131,7 @@ TEST_F(Statistics, PlotPlacesAttemptsAndBounds) {
 
 // Through the menu: "&Statistics" opens the window beside the game, read again each time.
 TEST(StatisticsMenu, OpensTheWindowWithTheHistoryOfThisGame) {
-    TempDir dir;
+    files::TempDir dir{"vorttula-stats"};
     records::Records history(dir.path() / "games.sqlite");
     FixRandomize(7);
     auto* f = new TFormVort(Application);

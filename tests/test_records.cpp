@@ -4,6 +4,7 @@
 #include "records/Database.h"
 #include "records/Export.h"
 #include "records/Records.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -25,28 +26,6 @@ void PrintTo(const Attempt& a, std::ostream* out) {
 } // namespace records
 
 namespace {
-
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "vorttula-records-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void writeBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
@@ -112,7 +91,7 @@ Options noWait() {
 } // namespace
 
 TEST(Records, StoredAttemptsReadBackWholeAfterReopening) {
-    TempDir dir;
+    files::TempDir dir{"vorttula-records"};
     fs::path file = dir.path() / "data" / "vorttula" / "games.sqlite";
     std::vector<Attempt> stored;
     {
@@ -226,12 +205,12 @@ TEST(Records, FaultsAtOpeningLeaveTheFileAndItsRecords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
+        files::TempDir dir{"vorttula-records"};
         fs::path seeded = dir.path() / "games.sqlite";
         std::vector<Attempt> earlier = seed(seeded);
         Setup s = c.setup(dir.path(), seeded);
         bool existed = fs::is_regular_file(s.file);
-        std::string before = existed ? bytesOf(s.file) : "";
+        std::string before = existed ? files::BytesOf(s.file) : "";
         {
             Records r(s.file, s.options);
             EXPECT_FALSE(r.enabled());
@@ -244,7 +223,7 @@ TEST(Records, FaultsAtOpeningLeaveTheFileAndItsRecords) {
             }
         }
         if (existed) {
-            EXPECT_TRUE(bytesOf(s.file) == before) << "the file was changed";
+            EXPECT_TRUE(files::BytesOf(s.file) == before) << "the file was changed";
         }
         s.hold.reset();
         if (c.readableLater) {
@@ -255,7 +234,7 @@ TEST(Records, FaultsAtOpeningLeaveTheFileAndItsRecords) {
 
 // A damaged file is never written to, and no new file is put in its place.
 TEST(Records, DamagedFileIsLeftByteForByte) {
-    TempDir source;
+    files::TempDir source{"vorttula-records"};
     fs::path good = source.path() / "games.sqlite";
     {
         Records r(good);
@@ -266,7 +245,7 @@ TEST(Records, DamagedFileIsLeftByteForByte) {
     Database(good.string(), Database::Mode::ReadWriteCreate)
         .exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
               "INSERT INTO attempts SELECT NULL, i, i, 5, '1,2,3,4,5', 1, 0, 0, 0, 0, 0 FROM n");
-    const std::string whole = bytesOf(good);
+    const std::string whole = files::BytesOf(good);
     const std::size_t page = 4096;
     ASSERT_GT(whole.size(), 20 * page);
     std::string garbage(3 * page, '\0');
@@ -288,7 +267,7 @@ TEST(Records, DamagedFileIsLeftByteForByte) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
+        files::TempDir dir{"vorttula-records"};
         fs::path file = dir.path() / "games.sqlite";
         writeBytes(file, c.bytes);
         {
@@ -300,7 +279,7 @@ TEST(Records, DamagedFileIsLeftByteForByte) {
             EXPECT_FALSE(r.store(sample(0)));
             EXPECT_TRUE(r.attempts().empty());
         }
-        EXPECT_TRUE(bytesOf(file) == c.bytes) << "the file was changed";
+        EXPECT_TRUE(files::BytesOf(file) == c.bytes) << "the file was changed";
         EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"games.sqlite"});
     }
 }
@@ -339,7 +318,7 @@ TEST(Records, FailedStoreTurnsRecordsOffAndKeepsEarlierOnes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
+        files::TempDir dir{"vorttula-records"};
         fs::path file = dir.path() / "games.sqlite";
         std::vector<Attempt> earlier = seed(file);
         {
@@ -360,7 +339,7 @@ TEST(Records, FailedStoreTurnsRecordsOffAndKeepsEarlierOnes) {
 
 // A second running game shares the file: each stores its own attempts between the other's.
 TEST(Records, TwoRunningGamesBothStore) {
-    TempDir dir;
+    files::TempDir dir{"vorttula-records"};
     fs::path file = dir.path() / "games.sqlite";
     Records first(file);
     Records second(file);
@@ -373,7 +352,7 @@ TEST(Records, TwoRunningGamesBothStore) {
 
 // A game that died in mid-store leaves a journal; the next run rolls it back and finds the stored ones.
 TEST(Records, InterruptedWriteLosesOnlyTheAttemptInPlay) {
-    TempDir dir;
+    files::TempDir dir{"vorttula-records"};
     fs::path live = dir.path() / "live" / "games.sqlite";
     std::vector<Attempt> earlier = seed(live);
     fs::path crashed = dir.path() / "crashed" / "games.sqlite";
@@ -399,7 +378,7 @@ TEST(Records, InterruptedWriteLosesOnlyTheAttemptInPlay) {
 }
 
 TEST(Records, StatisticsPerCardCountOverAttemptsShownInOrder) {
-    TempDir dir;
+    files::TempDir dir{"vorttula-records"};
     Records r(dir.path() / "games.sqlite");
     struct Row {
         int cards;
@@ -441,7 +420,7 @@ TEST(Records, StatisticsPerCardCountOverAttemptsShownInOrder) {
 }
 
 TEST(Records, CsvExportOfAKnownFile) {
-    TempDir dir;
+    files::TempDir dir{"vorttula-records"};
     Records r(dir.path() / "games.sqlite");
     Attempt sorted;
     sorted.startedMs = 1725264930250;
@@ -496,27 +475,27 @@ TEST(Records, CsvExportOfAKnownFile) {
 // The command line's export: the file read, never written; the target written only once the history was read
 // whole; one line saying what went wrong.
 TEST(Records, ExportCommandWritesTheHistoryOrSaysWhyNot) {
-    TempDir dir;
+    files::TempDir dir{"vorttula-records"};
     const fs::path file = dir.path() / "vorttula" / "games.sqlite";
     const std::string header =
         "started,deal,cards,row,ending,comparisons,wasted,placements,swaps,pairs_out_of_order,events\r\n";
     std::ostringstream out;
     // Nothing recorded yet: the header alone, and no records file made.
     EXPECT_EQ(exportCsv(file, (dir.path() / "empty.csv").string(), out), "");
-    EXPECT_EQ(bytesOf(dir.path() / "empty.csv"), header);
+    EXPECT_EQ(files::BytesOf(dir.path() / "empty.csv"), header);
     EXPECT_FALSE(fs::exists(file));
 
     seed(file, 2);
     std::ostringstream expected;
     ASSERT_TRUE(Records(file).exportCsv(expected));
     ASSERT_GT(expected.str().size(), header.size());
-    const std::string before = bytesOf(file);
+    const std::string before = files::BytesOf(file);
     writeBytes(dir.path() / "old.csv", "kept");
     EXPECT_EQ(exportCsv(file, (dir.path() / "old.csv").string(), out), "");
-    EXPECT_EQ(bytesOf(dir.path() / "old.csv"), expected.str());
+    EXPECT_EQ(files::BytesOf(dir.path() / "old.csv"), expected.str());
     EXPECT_EQ(exportCsv(file, "-", out), "");
     EXPECT_EQ(out.str(), expected.str());
-    EXPECT_TRUE(bytesOf(file) == before);
+    EXPECT_TRUE(files::BytesOf(file) == before);
 
     const std::string nowhere = (dir.path() / "missing" / "games.csv").string();
     EXPECT_EQ(exportCsv(file, nowhere, out), "cannot write " + nowhere + ": No such file or directory");
@@ -528,6 +507,6 @@ TEST(Records, ExportCommandWritesTheHistoryOrSaysWhyNot) {
     writeBytes(dir.path() / "old.csv", "kept");
     EXPECT_EQ(exportCsv(file, (dir.path() / "old.csv").string(), out),
               "Records are off: the file " + file.string() + " is damaged; it was left as it is");
-    EXPECT_EQ(bytesOf(dir.path() / "old.csv"), "kept");
-    EXPECT_EQ(bytesOf(file), before.substr(0, 60));
+    EXPECT_EQ(files::BytesOf(dir.path() / "old.csv"), "kept");
+    EXPECT_EQ(files::BytesOf(file), before.substr(0, 60));
 }

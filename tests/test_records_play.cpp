@@ -7,6 +7,7 @@
 #include "records/Csv.h"
 #include "records/Database.h"
 #include "records/Records.h"
+#include "tests/support/TempDir.h"
 #include "ui/SysUtils.h"
 #include "ui/TestSupport.h"
 
@@ -34,28 +35,6 @@ void PrintTo(const Attempt& a, std::ostream* out) {
 
 namespace {
 
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "vorttula-play-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-std::string BytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::int64_t UnixMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -81,7 +60,7 @@ std::vector<Attempt> Seed(const fs::path& file, int count) {
 }
 
 struct RecordsInPlay : ::testing::Test {
-    TempDir dir;
+    files::TempDir dir{"vorttula-play"};
     fs::path file = dir.path() / "vorttula" / "games.sqlite";
     std::unique_ptr<records::Records> history;
     TFormVort* f = nullptr;
@@ -305,7 +284,7 @@ TEST_F(RecordsInPlay, AFileTheGameCannotUseLeavesItPlaying) {
          "another running game is using"},
         {"truncated",
          [](const fs::path& file) {
-             const std::string bytes = BytesOf(file);
+             const std::string bytes = files::BytesOf(file);
              std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
              return Setup{file, {}, nullptr};
          },
@@ -334,7 +313,7 @@ TEST_F(RecordsInPlay, AFileTheGameCannotUseLeavesItPlaying) {
         fs::create_directories(file.parent_path());
         const std::vector<Attempt> earlier = Seed(file, 3);
         Setup s = c.setup(file);
-        const std::string bytes = BytesOf(file);
+        const std::string bytes = files::BytesOf(file);
         history = std::make_unique<records::Records>(s.file, s.options);
         Start(77);
         EXPECT_EQ(history->enabled(), !c.atStart);
@@ -366,7 +345,7 @@ TEST_F(RecordsInPlay, AFileTheGameCannotUseLeavesItPlaying) {
         s.hold.reset();
 
         if (c.unchanged) {
-            EXPECT_TRUE(BytesOf(file) == bytes) << "the file was changed";
+            EXPECT_TRUE(files::BytesOf(file) == bytes) << "the file was changed";
         }
         if (c.readable) {
             EXPECT_EQ(records::Records(file).attempts(), earlier);
