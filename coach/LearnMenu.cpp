@@ -33,7 +33,8 @@ std::vector<TKortti*> ShownRow(const TFormVort& form) {
 
 TLearnMenu::TLearnMenu(TFormVort& form, records::Records* history)
     : TComponent(&form), FForm(form),
-      FKnowledge([](const TKortti* k) { return k->Arvo(); }, [&form] { return ShownRow(form); }) {
+      FKnowledge([](const TKortti* k) { return k->Arvo(); }, [&form] { return ShownRow(form); }),
+      FHistory(history) {
     SetName("LearnMenu");
     Learn1 = Item(this, "Learn1", ui::Translate("Learn", "&Learn"), nullptr);
     Coach1 = Item(this, "Coach1", ui::Translate("Learn", "&Coach"), [this](TObject* s) { Coach1Click(s); });
@@ -50,14 +51,6 @@ TLearnMenu::TLearnMenu(TFormVort& form, records::Records* history)
         if (bar->Items(i) == form.Help1) help = i;
     bar->Insert(help, Learn1);
 
-    CoachForm = new TCoachForm(this, FKnowledge);
-    CoachForm->OnShow = [this](TObject*) {
-        Coach1->SetChecked(true);
-        CoachForm->Refresh();
-    };
-    CoachForm->OnHide = [this](TObject*) { Coach1->SetChecked(false); };
-    HowToPlay = new THowToPlay(this);
-
     FKnowledge.OnChange = [this] {
         // A hint holds only until the player learns something more.
         if (FHint) {
@@ -65,16 +58,16 @@ TLearnMenu::TLearnMenu(TFormVort& form, records::Records* history)
             const auto& r = Demonstration->Result();
             SetNotes(r ? ResultLines(*r, Demonstration->Running()) : std::vector<std::string>{});
         }
-        if (CoachForm->Visible()) CoachForm->Refresh();
+        if (FCoach && FCoach->Visible()) FCoach->Refresh();
         if (Devil) ShowDevil();
     };
     form.AddListener(&FKnowledge);
     // After the knowledge, so that an attempt ends with the coach's counts and check.
     FRecorder = std::make_unique<Recorder>(form, FKnowledge, history);
-    FRecorder->OnChange = [this] { CoachForm->SetRecordLines(FRecorder->Deal(), FRecorder->WhyOff()); };
+    FRecorder->OnChange = [this] {
+        if (FCoach) FCoach->SetRecordLines(FRecorder->Deal(), FRecorder->WhyOff());
+    };
     form.AddListener(FRecorder.get());
-    CoachForm->SetRecordLines(std::nullopt, FRecorder->WhyOff());
-    StatisticsForm = new TStatisticsForm(this, history);
 
     Demonstration = new TDemonstration(this, form);
     Demonstration->OnChange = [this] {
@@ -110,43 +103,81 @@ TLearnMenu::TLearnMenu(TFormVort& form, records::Records* history)
     });
     for (TMenuItem* i : {Demonstrate1, Hint1, Slow1, Normal1, Fast1, Devil1})
         Learn1->Add(i);
+}
+
+TCoachForm* TLearnMenu::CoachForm() {
+    if (!FCoach) BuildCoach();
+    return FCoach;
+}
+
+THowToPlay* TLearnMenu::HowToPlay() {
+    if (!FHowToPlay) FHowToPlay = new THowToPlay(this);
+    return FHowToPlay;
+}
+
+TStatisticsForm* TLearnMenu::StatisticsForm() {
+    if (!FStatistics) FStatistics = new TStatisticsForm(this, FHistory);
+    return FStatistics;
+}
+
+TLabel* TLearnMenu::LabelNote(std::size_t i) {
+    CoachForm();
+    return FNoteLabels.at(i);
+}
+
+TLabel* TLearnMenu::LabelDevil() {
+    CoachForm();
+    return FDevilLabel;
+}
+
+void TLearnMenu::BuildCoach() {
+    FCoach = new TCoachForm(this, FKnowledge);
+    FCoach->OnShow = [this](TObject*) {
+        Coach1->SetChecked(true);
+        FCoach->Refresh();
+    };
+    FCoach->OnHide = [this](TObject*) { Coach1->SetChecked(false); };
+    FCoach->SetRecordLines(FRecorder->Deal(), FRecorder->WhyOff());
     AddNotes();
+    SetNotes(FNotes);
+    ShowDevil();
 }
 
 void TLearnMenu::AddNotes() {
     constexpr int Margin = 8, Line = 17, Lines = 3;
-    const int y = CoachForm->Height() - Margin;
+    const int y = FCoach->Height() - Margin;
     for (int i = 0; i < Lines; ++i)
-        LabelNotes.push_back(MakeControl<TLabel>(CoachForm, CoachForm,
-                                                 ("LabelNote" + std::to_string(i + 1)).c_str(), Margin,
-                                                 y + 6 + i * Line, CoachForm->Width() - 2 * Margin, Line));
-    LabelDevil = MakeControl<TLabel>(CoachForm, CoachForm, "LabelDevil", Margin, y + 6 + Lines * Line,
-                                     CoachForm->Width() - 2 * Margin, Line);
-    CoachForm->SetClientSize(CoachForm->Width(), y + 6 + (Lines + 1) * Line + Margin);
-    TNotifyEvent paint = CoachForm->Picture->OnPaint;
-    CoachForm->Picture->OnPaint = [this, paint](TObject* s) {
+        FNoteLabels.push_back(MakeControl<TLabel>(FCoach, FCoach, ("LabelNote" + std::to_string(i + 1)).c_str(),
+                                                  Margin, y + 6 + i * Line, FCoach->Width() - 2 * Margin, Line));
+    FDevilLabel = MakeControl<TLabel>(FCoach, FCoach, "LabelDevil", Margin, y + 6 + Lines * Line,
+                                      FCoach->Width() - 2 * Margin, Line);
+    FCoach->SetClientSize(FCoach->Width(), y + 6 + (Lines + 1) * Line + Margin);
+    TNotifyEvent paint = FCoach->Picture->OnPaint;
+    FCoach->Picture->OnPaint = [this, paint](TObject* s) {
         if (paint) paint(s);
         PaintHint();
     };
 }
 
 void TLearnMenu::ShowDevil() {
-    if (!LabelDevil) return;
+    if (!FDevilLabel) return;
     const std::string line = DevilLine(*Devil, FKnowledge);
-    if (LabelDevil->Caption() != line) LabelDevil->SetCaption(line);
+    if (FDevilLabel->Caption() != line) FDevilLabel->SetCaption(line);
 }
 
 void TLearnMenu::SetNotes(const std::vector<std::string>& lines) {
-    for (std::size_t i = 0; i < LabelNotes.size(); ++i) {
+    FNotes = lines;
+    if (!FCoach) return;
+    for (std::size_t i = 0; i < FNoteLabels.size(); ++i) {
         const std::string text = i < lines.size() ? lines[i] : "";
-        if (LabelNotes[i]->Caption() != text) LabelNotes[i]->SetCaption(text);
+        if (FNoteLabels[i]->Caption() != text) FNoteLabels[i]->SetCaption(text);
     }
-    CoachForm->Picture->Invalidate();
+    FCoach->Picture->Invalidate();
 }
 
 void TLearnMenu::PaintHint() {
     if (!FHint || FKnowledge.Dealing()) return;
-    TPaintBox* pic = CoachForm->Picture;
+    TPaintBox* pic = FCoach->Picture;
     const OrderLayout layout =
         LayOutOrder(FKnowledge.Facts(), FKnowledge.RowIds(), pic->Width(), pic->Height());
     TCanvas& c = pic->Canvas();
@@ -166,7 +197,7 @@ void TLearnMenu::StrategyClick(TObject* Sender) {
     auto* item = dynamic_cast<TMenuItem*>(Sender);
     if (!item) return;
     FHint.reset();
-    if (!CoachForm->Visible()) ShowBeside(CoachForm);
+    if (!CoachForm()->Visible()) ShowBeside(FCoach);
     const std::string refused = Demonstration->Start(learn::StrategyKind(item->Tag()));
     if (!refused.empty()) SetNotes({refused});
 }
@@ -180,7 +211,7 @@ void TLearnMenu::PaceClick(TObject* Sender) {
 }
 
 void TLearnMenu::Hint1Click(TObject*) {
-    if (!CoachForm->Visible()) ShowBeside(CoachForm);
+    if (!CoachForm()->Visible()) ShowBeside(FCoach);
     FHint.reset();
     if (FKnowledge.Dealing() || FForm.JakoKesken()) {
         SetNotes({ui::Translate("Demonstration", "The cards are still being dealt: no hint yet.")});
@@ -214,19 +245,19 @@ TLearnMenu::~TLearnMenu() {
 }
 
 void TLearnMenu::Coach1Click(TObject*) {
-    if (CoachForm->Visible())
-        CoachForm->Close();
+    if (CoachForm()->Visible())
+        FCoach->Close();
     else
-        ShowBeside(CoachForm);
+        ShowBeside(FCoach);
 }
 
 void TLearnMenu::Statistics1Click(TObject*) {
-    StatisticsForm->Reload();
-    if (!StatisticsForm->Visible()) ShowBeside(StatisticsForm);
+    StatisticsForm()->Reload();
+    if (!FStatistics->Visible()) ShowBeside(FStatistics);
 }
 
 void TLearnMenu::HowToPlay1Click(TObject*) {
-    if (!HowToPlay->Visible()) ShowBeside(HowToPlay);
+    if (!HowToPlay()->Visible()) ShowBeside(FHowToPlay);
 }
 
 void TLearnMenu::ShowBeside(TForm* f) {

@@ -28,23 +28,25 @@ class TLearnMenu : public ui::TComponent {
     ~TLearnMenu() override;
 
     ui::TMenuItem *Learn1, *Coach1, *HowToPlay1;
-    TCoachForm* CoachForm;
-    THowToPlay* HowToPlay;
+    // The windows are built when first asked for: most games never open them, and building them would
+    // delay the main window's first frame.
+    TCoachForm* CoachForm();
+    THowToPlay* HowToPlay();
     const Knowledge& Learned() const { return FKnowledge; }
     ui::TMenuItem* Statistics1;
-    TStatisticsForm* StatisticsForm;
+    TStatisticsForm* StatisticsForm();
 
     // "&Demonstrate" with an item per strategy (in learn::AllStrategies' order) and "&Stop"; "&Hint"; the
     // pace of demonstrations.
     ui::TMenuItem *Demonstrate1, *Stop1, *Hint1, *Slow1, *Normal1, *Fast1;
     std::vector<ui::TMenuItem*> StrategyItems;
     TDemonstration* Demonstration;
-    // Lines added below the coach's own: a demonstration's result, a hint or why neither came.
-    std::vector<ui::TLabel*> LabelNotes;
+    // Line i of those added below the coach's own: a demonstration's result, a hint or why neither came.
+    ui::TLabel* LabelNote(std::size_t i);
     // "De&vil's deal", checked: from the next new game the devil answers; its line in the coach.
     ui::TMenuItem* Devil1;
     TDevil* Devil = nullptr;
-    ui::TLabel* LabelDevil = nullptr;
+    ui::TLabel* LabelDevil();
     // The slots of the hint shown in the coach's picture, if any.
     const std::optional<learn::Hint>& HintShown() const { return FHint; }
 
@@ -58,6 +60,7 @@ class TLearnMenu : public ui::TComponent {
 
   private:
     void ShowBeside(ui::TForm* f);
+    void BuildCoach();
     void AddNotes();
     void ShowDevil();
     void SetNotes(const std::vector<std::string>& lines);
@@ -66,6 +69,14 @@ class TLearnMenu : public ui::TComponent {
     Knowledge FKnowledge;
     std::unique_ptr<Recorder> FRecorder;
     std::optional<learn::Hint> FHint;
+    TCoachForm* FCoach = nullptr;
+    THowToPlay* FHowToPlay = nullptr;
+    TStatisticsForm* FStatistics = nullptr;
+    records::Records* FHistory;
+    // What the coach shows below its own lines, kept until it is built.
+    std::vector<ui::TLabel*> FNoteLabels;
+    ui::TLabel* FDevilLabel = nullptr;
+    std::vector<std::string> FNotes;
 };
 
 // Loads the new texts' translations (for the desktop's language unless one is given), adds "&Learn"

@@ -178,14 +178,14 @@ TEST_F(Demonstration, WhenItEndsTheCoachShowsItsResultBesideTheBounds) {
         SCOPED_TRACE(learn::displayName(c.kind));
         Open(3, &TFormVort::Cards51);
         ASSERT_EQ(demo->Start(c.kind), "");
-        EXPECT_EQ(menu->LabelNotes[0]->Caption(),
+        EXPECT_EQ(menu->LabelNote(0)->Caption(),
                   std::string("Demonstrating ") + std::string(learn::displayName(c.kind)) + "…");
         RunToEnd();
         ASSERT_TRUE(demo->Result()->finished);
-        EXPECT_EQ(menu->LabelNotes[0]->Caption(),
+        EXPECT_EQ(menu->LabelNote(0)->Caption(),
                   std::string(learn::displayName(c.kind)) + " sorted the row:");
-        EXPECT_EQ(menu->LabelNotes[1]->Caption().rfind(c.result, 0), 0u) << menu->LabelNotes[1]->Caption();
-        EXPECT_EQ(menu->LabelNotes[2]->Caption(), std::string("⌈log₂ 5!⌉ = 7, ") + c.bounds);
+        EXPECT_EQ(menu->LabelNote(1)->Caption().rfind(c.result, 0), 0u) << menu->LabelNote(1)->Caption();
+        EXPECT_EQ(menu->LabelNote(2)->Caption(), std::string("⌈log₂ 5!⌉ = 7, ") + c.bounds);
         delete f;
         f = nullptr;
     }
@@ -203,7 +203,7 @@ TEST_F(Demonstration, AHintNamesTheMostInformativePairAndMovesAndCountsNothing) 
     ASSERT_TRUE(menu->HintShown());
     const learn::Hint h = *menu->HintShown();
     // With one comparison known among five cards (60 orders), the best next one leaves at most 30.
-    EXPECT_EQ(menu->LabelNotes[0]->Caption(), "Compare slot " + std::to_string(h.i + 1) + " with slot " +
+    EXPECT_EQ(menu->LabelNote(0)->Caption(), "Compare slot " + std::to_string(h.i + 1) + " with slot " +
                                                   std::to_string(h.j + 1) +
                                                   ": either answer leaves at most 30 of the 60 orders.");
     EXPECT_EQ(f->Ptr1->Left(), left1);

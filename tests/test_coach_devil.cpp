@@ -121,7 +121,7 @@ TEST_F(DevilsDeal, EveryStrategyNeedsAtLeastTheBoundAndTheRowAgreesWithEveryAnsw
             EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
             const int bound = learn::ceilLog2Factorial(c.cards);
             EXPECT_GE(menu->Learned().Comparisons(), bound);
-            EXPECT_EQ(menu->LabelDevil->Caption(),
+            EXPECT_EQ(menu->LabelDevil()->Caption(),
                       "Devil's deal: " + std::to_string(menu->Learned().Comparisons()) +
                           " comparisons, at least ⌈log₂ " + std::to_string(c.cards) +
                           "!⌉ = " + std::to_string(bound));
@@ -171,7 +171,7 @@ TEST_F(DevilsDeal, RandomPlayShownAtAnyMomentShowsARowThatAgreesWithEveryAnswer)
 TEST_F(DevilsDeal, FaceUpItHasNoMeaningAndTheDealIsOrdinary) {
     Open(5, &TFormVort::Cards81, false);
     EXPECT_EQ(menu->Devil->Status(), coach::TDevil::State::Off);
-    EXPECT_EQ(menu->LabelDevil->Caption(),
+    EXPECT_EQ(menu->LabelDevil()->Caption(),
               "The devil's deal has no meaning with the cards face up: this deal is an ordinary one.");
     f->PanelOsoittimetMouseDown(f->PanelOsoittimet, mbLeft, 0, f->NakyvatPaikat()[3]->Left() + 20, 5);
     EXPECT_EQ(menu->Devil->Exchanges(), 0);
@@ -188,20 +188,20 @@ TEST_F(DevilsDeal, TakesEffectAtTheNextNewGameAndEndsWhenTheCardsAreShown) {
     ASSERT_TRUE(test::ChooseMenu(f, menu->Devil1));
     EXPECT_TRUE(menu->Devil1->Checked());
     EXPECT_EQ(menu->Devil->Status(), coach::TDevil::State::Off);
-    EXPECT_EQ(menu->LabelDevil->Caption(), "Devil's deal: from the next new game dealt face down.");
+    EXPECT_EQ(menu->LabelDevil()->Caption(), "Devil's deal: from the next new game dealt face down.");
     ASSERT_TRUE(test::ChooseMenu(f, f->New1));
     test::Settle();
     EXPECT_EQ(menu->Devil->Status(), coach::TDevil::State::Playing);
-    EXPECT_EQ(menu->LabelDevil->Caption(), "Devil's deal: every answer leaves as many orders as it can.");
+    EXPECT_EQ(menu->LabelDevil()->Caption(), "Devil's deal: every answer leaves as many orders as it can.");
     f->ButtonNayta->Click();
     EXPECT_EQ(menu->Devil->Status(), coach::TDevil::State::Ended);
-    EXPECT_EQ(menu->LabelDevil->Caption(), "The cards were shown: the devil has no choice left.");
+    EXPECT_EQ(menu->LabelDevil()->Caption(), "The cards were shown: the devil has no choice left.");
     // Unchecked, the next game is an ordinary one.
     ASSERT_TRUE(test::ChooseMenu(f, menu->Devil1));
     ASSERT_TRUE(test::ChooseMenu(f, f->New1));
     test::Settle();
     EXPECT_EQ(menu->Devil->Status(), coach::TDevil::State::Off);
-    EXPECT_EQ(menu->LabelDevil->Caption(), "");
+    EXPECT_EQ(menu->LabelDevil()->Caption(), "");
 }
 
 TEST_F(DevilsDeal, AnswersGivenWhileTheCardsLandBindTheDealOrLeaveItOrdinary) {

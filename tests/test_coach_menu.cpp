@@ -88,28 +88,49 @@ TEST_F(LearnMenuOnForm, SitsBetweenOptionsAndHelpAndItsCheckFollowsTheCoachWindo
                                         "Demonstrate s&lowly", "Demonstrate at &normal pace",
                                         "Demonstrate &fast", "De&vil's deal"}));
 
-    EXPECT_FALSE(menu->CoachForm->Visible());
+    EXPECT_FALSE(menu->CoachForm()->Visible());
     EXPECT_FALSE(menu->Coach1->Checked());
     ASSERT_TRUE(test::ChooseMenu(f, menu->Coach1));
-    EXPECT_TRUE(menu->CoachForm->Visible());
+    EXPECT_TRUE(menu->CoachForm()->Visible());
     EXPECT_TRUE(menu->Coach1->Checked());
-    EXPECT_FALSE(menu->CoachForm->Modal());
+    EXPECT_FALSE(menu->CoachForm()->Modal());
     // Its close box closes it as Close does.
-    menu->CoachForm->Close();
-    EXPECT_FALSE(menu->CoachForm->Visible());
+    menu->CoachForm()->Close();
+    EXPECT_FALSE(menu->CoachForm()->Visible());
     EXPECT_FALSE(menu->Coach1->Checked());
     ASSERT_TRUE(test::ChooseMenu(f, menu->Coach1));
     ASSERT_TRUE(test::ChooseMenu(f, menu->Coach1));
-    EXPECT_FALSE(menu->CoachForm->Visible());
+    EXPECT_FALSE(menu->CoachForm()->Visible());
     EXPECT_FALSE(menu->Coach1->Checked());
 
     ASSERT_TRUE(test::ChooseMenu(f, menu->HowToPlay1));
-    EXPECT_TRUE(menu->HowToPlay->Visible());
+    EXPECT_TRUE(menu->HowToPlay()->Visible());
     // The main window goes on as before: its own commands still work with the coach attached.
     ASSERT_TRUE(test::ChooseMenu(f, f->Cards51));
     test::Settle();
     EXPECT_EQ(f->NakyvatPaikat().size(), 5u);
     EXPECT_EQ(menu->Learned().Cards(), 5);
+}
+
+TEST_F(LearnMenuOnForm, ItsWindowsAreBuiltOnlyWhenFirstOpenedAndThenShowWhatCameBefore) {
+    auto built = [this] {
+        int n = 0;
+        for (int i = 0; i < menu->ComponentCount(); ++i)
+            n += dynamic_cast<TForm*>(menu->Components(i)) != nullptr;
+        return n;
+    };
+    EXPECT_EQ(built(), 0);
+    // Comparisons made while the coach was never built are in it when it opens.
+    f->PanelOsoittimetMouseDown(f->PanelOsoittimet, mbLeft, 0, f->NakyvatPaikat()[2]->Left() + 20, 5);
+    test::Settle();
+    ASSERT_EQ(menu->Learned().Comparisons(), 1);
+    EXPECT_EQ(built(), 0);
+    ASSERT_TRUE(test::ChooseMenu(f, menu->Coach1));
+    EXPECT_EQ(built(), 1);
+    EXPECT_EQ(menu->CoachForm()->LabelComparisons->Caption(), "Comparisons: 1, of which wasted: 0");
+    ASSERT_TRUE(test::ChooseMenu(f, menu->HowToPlay1));
+    ASSERT_TRUE(test::ChooseMenu(f, menu->Statistics1));
+    EXPECT_EQ(built(), 3);
 }
 
 TEST_F(LearnMenuOnForm, TheCoachOpensBesideTheMainWindowWithoutCoveringIt) {
@@ -118,7 +139,7 @@ TEST_F(LearnMenuOnForm, TheCoachOpensBesideTheMainWindowWithoutCoveringIt) {
     test::Flush();
     ASSERT_TRUE(test::ChooseMenu(f, menu->Coach1));
     test::Flush();
-    const TRect area = WorkArea(*f), main = WindowBounds(*f), coach = WindowBounds(*menu->CoachForm);
+    const TRect area = WorkArea(*f), main = WindowBounds(*f), coach = WindowBounds(*menu->CoachForm());
     ASSERT_GE(area.Right - main.Right, coach.Width());
     EXPECT_EQ(coach.Left, main.Right);
     EXPECT_EQ(coach.Top, main.Top);

@@ -140,14 +140,14 @@ TEST(StatisticsMenu, OpensTheWindowWithTheHistoryOfThisGame) {
     f->DoCreate();
     test::Settle();
     ASSERT_TRUE(test::ChooseMenu(f, menu->Statistics1));
-    EXPECT_TRUE(menu->StatisticsForm->Visible());
-    EXPECT_EQ(menu->StatisticsForm->Cells().size(), 1u);
-    EXPECT_EQ(menu->StatisticsForm->LabelNote->Caption(), "No games recorded yet.");
+    EXPECT_TRUE(menu->StatisticsForm()->Visible());
+    EXPECT_EQ(menu->StatisticsForm()->Cells().size(), 1u);
+    EXPECT_EQ(menu->StatisticsForm()->LabelNote->Caption(), "No games recorded yet.");
     f->ButtonNaytaClick(nullptr);
     ASSERT_TRUE(test::ChooseMenu(f, menu->Statistics1));
-    ASSERT_EQ(menu->StatisticsForm->Cells().size(), 2u);
-    EXPECT_EQ(menu->StatisticsForm->Cells()[1][0], "8");
-    EXPECT_EQ(menu->StatisticsForm->Cells()[1][1], "1");
+    ASSERT_EQ(menu->StatisticsForm()->Cells().size(), 2u);
+    EXPECT_EQ(menu->StatisticsForm()->Cells()[1][0], "8");
+    EXPECT_EQ(menu->StatisticsForm()->Cells()[1][1], "1");
     delete f;
     FixRandomize(0);
 }

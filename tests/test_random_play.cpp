@@ -50,7 +50,7 @@ public:
         learn = coach::Attach(*f, "en"); // the coach open beside the game, and checked with it
         if (devil) learn->Devil1->Click();
         f->AddListener(&answers);
-        learn->CoachForm->Show();
+        learn->CoachForm()->Show();
         about = new TAboutBox(Application);
         AboutBox = about;
         f->DoCreate();

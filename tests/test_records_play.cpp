@@ -113,9 +113,9 @@ struct RecordsInPlay : ::testing::Test {
     }
     // The coach's line on records, as far as it shows within the window.
     std::string CoachLine() const {
-        const TLabel* l = menu->CoachForm->LabelRecords;
+        const TLabel* l = menu->CoachForm()->LabelRecords;
         const bool shown = l->Visible() && l->Width() > 300 && l->Height() >= 30 &&
-                           l->Top() + l->Height() <= menu->CoachForm->ClientHeight();
+                           l->Top() + l->Height() <= menu->CoachForm()->ClientHeight();
         return shown || l->Caption().empty() ? l->Caption() : "(not shown)";
     }
 };
@@ -144,7 +144,7 @@ TEST_F(RecordsInPlay, AttemptsPlayedOnTheWindowAreStoredWhole) {
     const std::int64_t after = UnixMs();
     ASSERT_TRUE(history->enabled()) << history->whyOff();
     EXPECT_EQ(CoachLine(), "");
-    EXPECT_NE(menu->CoachForm->LabelDeal->Caption().find("4242"), std::string::npos);
+    EXPECT_NE(menu->CoachForm()->LabelDeal->Caption().find("4242"), std::string::npos);
     const std::vector<int> dealt = Row();
     ASSERT_EQ(dealt.size(), 8u);
     ASSERT_NE(dealt[1] % 13, dealt[4] % 13); // the deal puts two different values there
