@@ -121,6 +121,10 @@ void FormWindow::SetShown(bool shown) {
         // Sizes are final only now: the menu bar and the layout came after the place was set. The native
         // window is made first, so that a frame the platform knows in advance is counted.
         winId();
+        if (FMenuStale) {
+            FMenuStale = false;
+            RebuildMenu();
+        }
         if (FHasPlace) Place(FPlace);
         if (FForm->Modal()) {
             // Without a window manager to hand it back, the keyboard would stay with the closed window and
@@ -155,6 +159,10 @@ void FormWindow::Invalidate(const TRect& r) {
 }
 
 void FormWindow::MenuChanged() {
+    if (!isVisible() && FFirstFrame) {
+        FMenuStale = true;
+        return;
+    }
     // Rebuild only when the items themselves changed; otherwise refresh captions and checks.
     std::vector<TMenuItem*> now;
     if (TMainMenu* m = FForm->Menu()) {

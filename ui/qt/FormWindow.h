@@ -67,6 +67,8 @@ private:
     // The window that was active when this one was shown modally; it gets the keyboard back afterwards.
     QPointer<QWidget> FReturnTo;
     QMenuBar* FMenuBar = nullptr;
+    // A window not yet shown builds its native menu once, when it first shows, however often it changed.
+    bool FMenuStale = false;
     QScrollArea* FScroll = nullptr;
     ClientWidget* FClient = nullptr;
     QHash<QAction*, TMenuItem*> FActions;
