@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStaticText>
 #include <QString>
 #include <cmath>
 #include <map>
@@ -69,6 +70,11 @@ double CellPerEm(const QFont& base) {
 } // namespace
 
 QFont ToQFont(const TFont& tf) {
+    // Every caption drawn asks for its font; resolving the family and size each time cost more than the text.
+    static std::map<std::tuple<std::string, int, TFontStyles>, QFont> cache;
+    auto key = std::make_tuple(tf.Name, tf.Height, tf.Style);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (cache.size() > 64) cache.clear();
     QFont f(FamilyFor(tf.Name));
     f.setBold(tf.Style & fsBold);
     f.setItalic(tf.Style & fsItalic);
@@ -77,6 +83,7 @@ QFont ToQFont(const TFont& tf) {
     f.setHintingPreference(QFont::PreferFullHinting);
     int px = tf.Height < 0 ? -tf.Height : std::max(1, int(std::lround(tf.Height / CellPerEm(f))));
     f.setPixelSize(std::max(1, px));
+    cache.emplace(std::move(key), f);
     return f;
 }
 
@@ -158,28 +165,54 @@ void DrawHand(QPainter& p, double x, double y, double h, const QColor& color) {
     p.strokePath(glyph, line);
 }
 
-// Room around the hand's cell for the outline's outer half.
-double HandMargin(double h) { return std::ceil(h / 64) + 2; }
+// Room around a glyph's cell for the outline's outer half.
+double GlyphMargin(double h) { return std::ceil(h / 16) + 2; }
 
-// The hand is a dozen antialiased fills and strokes, and a mark repaints on every glide tick that passes
-// over it: each size, colour and pixel density is drawn once, then copied.
-const QImage& HandImage(double h, const QColor& color, double dpr) {
-    static std::map<std::tuple<double, QRgb, double>, QImage> cache;
-    auto key = std::make_tuple(h, color.rgb(), dpr);
+void DrawGlyph(QPainter& p, char32_t code, double x, double y, double h, const QColor& color) {
+    if (code == U'G') {
+        DrawHand(p, x, y, h, color);
+        return;
+    }
+    double adv = 0;
+    p.strokePath(SymbolGlyph(code, h, adv).translated(x, y),
+                 QPen(color, std::max(1.0, h / 16), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+}
+
+// A glyph is a dozen antialiased fills and strokes, and the marks and arrows repaint whenever a glide
+// passes over them: each glyph, size, colour and pixel density is drawn once, then copied.
+const QImage& GlyphImage(char32_t code, double h, const QColor& color, double dpr) {
+    static std::map<std::tuple<char32_t, double, QRgb, double>, QImage> cache;
+    auto key = std::make_tuple(code, h, color.rgb(), dpr);
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     if (cache.size() > 64) cache.clear();
-    const double margin = HandMargin(h);
-    QImage img(int(std::ceil((h / 2 + 2 * margin) * dpr)), int(std::ceil((h + 2 * margin) * dpr)),
+    double adv = 0;
+    SymbolGlyph(code, h, adv);
+    const double margin = GlyphMargin(h);
+    QImage img(int(std::ceil((adv + 2 * margin) * dpr)), int(std::ceil((h + 2 * margin) * dpr)),
                QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
     {
         QPainter ip(&img);
         ip.setRenderHint(QPainter::Antialiasing, true);
-        DrawHand(ip, margin, margin, h, color);
+        DrawGlyph(ip, code, margin, margin, h, color);
     }
     return cache.emplace(key, std::move(img)).first->second;
+}
+
+// Shaping a caption was most of what a repaint cost, and captions seldom change: each text is laid out once
+// per font and then drawn from that.
+const QStaticText& Prepared(const QString& text, const QFont& font) {
+    static std::map<std::pair<QString, QString>, QStaticText> cache;
+    auto key = std::make_pair(font.key(), text);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    if (cache.size() > 256) cache.clear();
+    QStaticText st(text);
+    st.setTextFormat(Qt::PlainText);
+    st.prepare(QTransform(), font);
+    return cache.emplace(std::move(key), std::move(st)).first->second;
 }
 } // namespace
 
@@ -194,14 +227,9 @@ void DrawText(QPainter& p, int x, int y, const std::string& text, const TFont& f
         for (char32_t c : Utf32(accelerators ? StripAccelerators(text) : text)) {
             double adv = 0;
             const QPainterPath glyph = SymbolGlyph(c, h, adv);
-            if (c == U'G') {
-                const double margin = HandMargin(h);
-                const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-                p.drawImage(QPointF(pos - margin, y - margin), HandImage(h, color, dpr));
-            } else {
-                p.strokePath(glyph.translated(pos, y),
-                             QPen(color, std::max(1.0, h / 16), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            }
+            const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+            const double margin = GlyphMargin(h);
+            p.drawImage(QPointF(pos - margin, y - margin), GlyphImage(c, h, color, dpr));
             pos += adv;
         }
         p.restore();
@@ -213,12 +241,14 @@ void DrawText(QPainter& p, int x, int y, const std::string& text, const TFont& f
     QFont qf = ToQFont(font);
     p.setFont(qf);
     p.setPen(color);
+    if (!accelerators || !q.contains(QLatin1Char('&'))) {
+        p.drawStaticText(x, y, Prepared(q, qf));
+        return;
+    }
     QFontMetrics m(qf);
-    int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine |
-                (accelerators ? Qt::TextShowMnemonic : Qt::TextDontClip);
     // Wide enough never to cut the text: measuring it first would shape it twice on every paint.
     QRect r(x, y, 1 << 16, m.height());
-    p.drawText(r, flags, q);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, q);
 }
 
 } // namespace qt
