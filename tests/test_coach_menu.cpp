@@ -176,7 +176,7 @@ TEST(BesidePlace, RightOfTheMainWindowWhenThereIsRoomThenLeftBelowAboveAndNeverO
 
 namespace {
 std::string ReadSource(const std::string& path) {
-    std::ifstream in(std::string(VORTTULA_TEST_DATA) + "/../../" + path);
+    std::ifstream in(std::filesystem::path(VORTTULA_TEST_DATA).parent_path().parent_path() / path);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -240,7 +240,8 @@ std::string Literal(const std::string& s, std::size_t& at) {
 // Every ui::Translate("context", "text") in the coach's sources: what lupdate finds.
 std::vector<Source> TranslatedInSources() {
     std::vector<Source> found;
-    const std::filesystem::path dir = std::filesystem::path(VORTTULA_TEST_DATA) / "../../coach";
+    const std::filesystem::path dir =
+        std::filesystem::path(VORTTULA_TEST_DATA).parent_path().parent_path() / "coach";
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (entry.path().extension() != ".cpp") continue;
         const std::string s = ReadSource("coach/" + entry.path().filename().string());

@@ -1,14 +1,17 @@
 #include "ui/Graphics.h"
 
-#include "ui/BmpDecode.h"
 #include "ui/Exceptions.h"
 #include "ui/Painter.h"
+#include "ui/PictureDecoder.h"
 #include "ui/Resources.h"
 #include "ui/SystemColors.h"
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <system_error>
 
 namespace ui {
 
@@ -69,7 +72,7 @@ TBitmap::TBitmap(int w, int h, TColor fill)
 }
 
 void TBitmap::LoadFromStream(const unsigned char* data, std::size_t size, const std::string& what) {
-    DecodedBmp d = DecodeBmp(std::span<const unsigned char>(data, size), what);
+    DecodedPicture d = DecodeBmp(std::span<const unsigned char>(data, size), what);
     FWidth = d.width;
     FHeight = d.height;
     FBitCount = d.bitCount;
@@ -81,15 +84,26 @@ void TBitmap::LoadFromStream(const unsigned char* data, std::size_t size, const 
 }
 
 void TBitmap::LoadFromFile(const std::string& fileName) {
-    DecodedBmp d = LoadBmpFile(fileName);
-    FWidth = d.width;
-    FHeight = d.height;
-    FBitCount = d.bitCount;
-    FPalette = std::move(d.palette);
-    FPixels = std::make_shared<std::vector<std::uint32_t>>(std::move(d.pixels));
-    FMonochrome = FBitCount == 1;
-    FHiRes.reset();
-    Touch();
+    namespace fs = std::filesystem;
+    // A picture file larger than this is a mistake; it is refused before it is read.
+    constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
+    const std::string cannot = "Cannot open file \"" + fileName + "\"";
+    std::error_code ec;
+    const fs::file_status status = fs::status(fileName, ec);
+    if (ec) throw EFOpenError(cannot + ": " + ec.message());
+    if (!fs::is_regular_file(status)) throw EFOpenError(cannot + ": not a regular file");
+    const std::uintmax_t size = fs::file_size(fileName, ec);
+    if (ec) throw EFOpenError(cannot + ": " + ec.message());
+    if (size > kMaxFileBytes)
+        throw EInvalidGraphic("Invalid bitmap \"" + fileName + "\": file is " + std::to_string(size) +
+                              " bytes, over the " + std::to_string(kMaxFileBytes >> 20) + " MiB limit");
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) throw EFOpenError(cannot);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (static_cast<std::uintmax_t>(in.gcount()) != size)
+        throw EFOpenError("Cannot read file \"" + fileName + "\": it ended early");
+    LoadFromStream(bytes.data(), bytes.size(), fileName);
 }
 
 void TBitmap::LoadFromResourceName(const std::string& resName) {

@@ -1,5 +1,11 @@
 #include "ui/qt/QtImage.h"
 
+#include "ui/Exceptions.h"
+#include "ui/PictureDecoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <cstdlib>
 #include <unordered_map>
 
 namespace ui {
@@ -46,4 +52,95 @@ TBitmap FromQImage(const QImage& in) {
 }
 
 } // namespace qt
+
+namespace {
+
+// Limits keep a lying header from making us allocate without bound.
+constexpr std::int64_t kMaxSide = 16384;
+constexpr std::int64_t kMaxPixels = std::int64_t{64} << 20;
+
+std::uint32_t Le(std::span<const unsigned char> b, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int k = bytes - 1; k >= 0; --k)
+        v = v << 8 | b[at + std::size_t(k)];
+    return v;
+}
+
+} // namespace
+
+DecodedPicture DecodeBmp(std::span<const unsigned char> bytes, const std::string& what) {
+    auto fail = [&](const std::string& reason) {
+        throw EInvalidGraphic("Invalid bitmap \"" + what + "\": " + reason);
+    };
+    QBuffer buffer;
+    buffer.setData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    // The reader gives a picture stored top-down a negative height here, and (-1, -1) for one it cannot read.
+    QSize size = reader.size();
+    size.setHeight(std::abs(size.height()));
+    if (size.width() <= 0 || size.height() <= 0) fail("not a bitmap this program can read");
+    const std::string dims = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    if (size.width() > kMaxSide || size.height() > kMaxSide)
+        fail("size " + dims + " exceeds " + std::to_string(kMaxSide) + " pixels per side");
+    if (std::int64_t(size.width()) * size.height() > kMaxPixels)
+        fail("size " + dims + " exceeds " + std::to_string(kMaxPixels) + " pixels");
+
+    // What the reader does not tell: the depth as stored, and whether every row is there (it leaves the
+    // rows of a cut file unwritten). Its header has been read, so these fields are present.
+    if (bytes.size() < 34) fail("header is truncated");
+    const bool core = Le(bytes, 14, 4) == 12;
+    const int bitCount = int(Le(bytes, core ? 24 : 28, 2));
+    const std::uint32_t compression = core ? 0 : Le(bytes, 30, 4);
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24 && bitCount != 32)
+        fail(std::to_string(bitCount) + " bits per pixel is not supported");
+    if (compression != 0 && !(compression == 3 && bitCount == 32))
+        fail("compression " + std::to_string(compression) + " with " + std::to_string(bitCount) +
+             " bits per pixel is not supported");
+    const std::uint64_t stride = (std::uint64_t(size.width()) * std::uint64_t(bitCount) + 31) / 32 * 4;
+    const std::uint64_t offset = Le(bytes, 10, 4);
+    if (offset > bytes.size() || bytes.size() - offset < stride * std::uint64_t(size.height()))
+        fail("pixel data is truncated");
+
+    const QImage img = reader.read();
+    if (img.isNull()) fail("its data cannot be read (" + reader.errorString().toStdString() + ")");
+    if (img.size() != size) fail("its size changed while it was read");
+    // The reader takes pixels that start inside the headers from after them instead.
+    const std::size_t entry = core ? 3 : 4,
+                      table = 14 + Le(bytes, 14, 4) + (compression == 3 && Le(bytes, 14, 4) == 40 ? 12 : 0);
+    if (offset < table + std::size_t(img.colorCount()) * entry)
+        fail("pixel data offset " + std::to_string(offset) + " overlaps the headers or colour table");
+
+    DecodedPicture out;
+    out.width = img.width();
+    out.height = img.height();
+    out.bitCount = bitCount;
+    out.pixels.resize(std::size_t(out.width) * std::size_t(out.height));
+    if (bitCount <= 8) {
+        if (img.colorCount() > 1 << bitCount)
+            fail("colour table of " + std::to_string(img.colorCount()) + " entries is too large for " +
+                 std::to_string(bitCount) + " bits per pixel");
+        // The reader turns a two-colour table round to put the lighter colour first, so the table is taken
+        // from the file as it stands there; the reader's own table colours its indices.
+        for (int i = 0; i < img.colorCount(); ++i)
+            out.palette.push_back(Le(bytes, table + std::size_t(i) * entry, 3));
+        const QList<QRgb> colours = img.colorTable();
+        for (int y = 0; y < out.height; ++y)
+            for (int x = 0; x < out.width; ++x) {
+                // Indices past a short colour table show as black rather than failing the whole picture.
+                const auto index = qsizetype(img.pixelIndex(x, y));
+                out.pixels[std::size_t(y) * std::size_t(out.width) + std::size_t(x)] =
+                    0xFF000000u | (index < colours.size() ? colours[index] : 0u);
+            }
+    } else {
+        const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < out.height; ++y) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
+            for (int x = 0; x < out.width; ++x)
+                out.pixels[std::size_t(y) * std::size_t(out.width) + std::size_t(x)] = 0xFF000000u | line[x];
+        }
+    }
+    return out;
+}
+
 } // namespace ui
