@@ -46,7 +46,6 @@ void TKortti::Paint() {
 TKuvaKortti::TKuvaKortti(ui::TComponent* AOwner, int i, TLataaMyohemmin, const std::string& tausta)
     : TKortti(AOwner, i, TLataaMyohemmin{}), FTausta(tausta.empty() ? "ktausta.bmp" : tausta),
       FImageList(new ui::TImageList(this)) {
-    FImageList->Masked = false;
 }
 
 TKuvaKortti::TKuvaKortti(ui::TComponent* AOwner, int i) : TKuvaKortti(AOwner, i, TLataaMyohemmin{}) {
@@ -67,10 +66,10 @@ void TKuvaKortti::Lataa() {
     SetBounds(Left(), Top(), bmp.Width(), bmp.Height());
     FImageList->SetWidth(Width());
     FImageList->SetHeight(Height());
-    FImageList->Add(bmp, nullptr);
+    FImageList->Add(bmp);
     LoadBmp(bmp, Tiedosto());
     bmp.SetMonochrome(false);
-    FImageList->Add(bmp, nullptr);
+    FImageList->Add(bmp);
     Invalidate();
 }
 
@@ -95,7 +94,7 @@ std::string KaksiNumeroa(const char* alku, int arvo, const char* loppu) {
 
 std::string TKuvaKortti::Tiedosto() const { return KaksiNumeroa("card", FArvo, ".bmp"); }
 
-void TKuvaKortti::Paint() { FImageList->Draw(Canvas(), 0, 0, FNakyy == Kuva ? 1 : 0, true); }
+void TKuvaKortti::Paint() { FImageList->Draw(Canvas(), 0, 0, FNakyy == Kuva ? 1 : 0); }
 
 // ---- TPeliKortti ----
 

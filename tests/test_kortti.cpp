@@ -126,7 +126,6 @@ TEST_F(Cards, PlayingCardIsBuiltHiddenWithBackAndFaceFromResources) {
     EXPECT_EQ(k->Tausta(), "ktausta");
     EXPECT_EQ(k->SortValue(), 19);
     const ui::TImageList& list = k->ImageList();
-    EXPECT_FALSE(list.Masked);
     EXPECT_EQ(list.Width(), 71);
     EXPECT_EQ(list.Height(), 96);
     ASSERT_EQ(list.Count(), 2);

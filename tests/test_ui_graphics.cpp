@@ -101,10 +101,9 @@ TEST(Bitmaps, ImageListKeepsCopiesAtItsSizeAndDrawsByIndex) {
     TImageList list(nullptr);
     list.SetWidth(4);
     list.SetHeight(2);
-    list.Masked = false;
     TBitmap red(4, 2, clRed), blue(6, 3, clBlue);
-    EXPECT_EQ(list.Add(red, nullptr), 0);
-    EXPECT_EQ(list.Add(blue, nullptr), 1);
+    EXPECT_EQ(list.Add(red), 0);
+    EXPECT_EQ(list.Add(blue), 1);
     red.SetPixel(0, 0, clLime); // the list kept its own copy
     EXPECT_EQ(list.Count(), 2);
     EXPECT_EQ(list.Image(0).Pixel(0, 0), clRed);
@@ -220,7 +219,7 @@ TEST(Bitmaps, CopiesOfOneResourceStayIndependentAndKeepTheirSharperTwin) {
     TImageList list(nullptr);
     list.SetWidth(71);
     list.SetHeight(96);
-    list.Add(a, nullptr);
+    list.Add(a);
     ASSERT_NE(list.Image(0).HiRes(), nullptr);
     EXPECT_EQ(list.Image(0).HiRes()->Height(), 192);
     TBitmap plain(4, 4, clRed);

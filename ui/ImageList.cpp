@@ -12,13 +12,13 @@ void TImageList::SetHeight(int h) {
     Clear();
 }
 
-int TImageList::Add(const TBitmap& image, const TBitmap*) {
+int TImageList::Add(const TBitmap& image) {
     // Stored opaque, at the list's size, in the colours it draws in now.
     FImages.push_back(image.Cropped(FWidth, FHeight));
     return int(FImages.size()) - 1;
 }
 
-void TImageList::Draw(TCanvas& canvas, int x, int y, int index, bool) const {
+void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
     if (index < 0 || index >= Count()) return;
     canvas.Draw(x, y, FImages[std::size_t(index)]);
 }

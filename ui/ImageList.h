@@ -15,11 +15,10 @@ public:
     void SetWidth(int w);
     int Height() const { return FHeight; }
     void SetHeight(int h);
-    bool Masked = true;
 
     // Copies the picture as it draws now; returns its index.
-    int Add(const TBitmap& image, const TBitmap* mask);
-    void Draw(TCanvas& canvas, int x, int y, int index, bool enabled = true) const;
+    int Add(const TBitmap& image);
+    void Draw(TCanvas& canvas, int x, int y, int index) const;
     void Clear() { FImages.clear(); }
     int Count() const { return int(FImages.size()); }
     const TBitmap& Image(int i) const { return FImages.at(std::size_t(i)); }
