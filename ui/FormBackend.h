@@ -25,7 +25,6 @@ public:
     virtual int RunModalLoop() = 0;                  // returns when the form's modal result is set
     virtual void EndModalLoop() = 0;
     virtual void Activate() = 0;
-    virtual double DevicePixelRatio() const = 0;
     virtual std::unique_ptr<TBitmap> Render() = 0; // the client area as drawn, one pixel per point
 };
 

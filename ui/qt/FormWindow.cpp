@@ -268,8 +268,6 @@ void FormWindow::Activate() {
     FClient->setFocus();
 }
 
-double FormWindow::DevicePixelRatio() const { return devicePixelRatioF(); }
-
 std::unique_ptr<TBitmap> FormWindow::Render() {
     QImage img(FClient->size(), QImage::Format_RGB32);
     img.fill(Qt::black);

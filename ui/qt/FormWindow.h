@@ -39,7 +39,6 @@ public:
     int RunModalLoop() override;
     void EndModalLoop() override;
     void Activate() override;
-    double DevicePixelRatio() const override;
     std::unique_ptr<TBitmap> Render() override;
 
     TForm* Form() const { return FForm; }
