@@ -175,6 +175,18 @@ TEST(Fonts, SansMapsToItsPixelHeightAndSymbolsHaveTheirOwnMetrics) {
     EXPECT_EQ(StripAccelerators("A&&B"), "A&B");
 }
 
+TEST(Fonts, TheDesignsSansIsTheFirstInstalledOfItsStandIns) {
+    // Liberation Sans comes with the packages the developer script installs; unmapped, the name falls to
+    // whatever the system picks, whose letters are wider.
+    TFont design, standIn;
+    standIn.Name = "Liberation Sans";
+    for (int height : {11, -13})
+        for (const char* text : {"Osoituksia", "Vaihtoja 0123456789"}) {
+            design.Height = standIn.Height = height;
+            EXPECT_EQ(MeasureText(design, text), MeasureText(standIn, text)) << text << " at " << height;
+        }
+}
+
 TEST(Fonts, HandGlyphDrawsInTheFontColourWithinItsBox) {
     TForm form(Application);
     form.SetClientSize(100, 120);

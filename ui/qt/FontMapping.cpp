@@ -1,6 +1,5 @@
 #include "ui/qt/FontMapping.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QString>
 #include <QStringList>
@@ -11,15 +10,15 @@
 namespace ui::qt {
 
 namespace {
-QString FamilyFor(const std::string& name) {
-    static const QString sans = [] {
-        const QStringList have = QFontDatabase::families();
-        for (const char* f : {"Liberation Sans", "Arimo", "DejaVu Sans"})
-            if (have.contains(QString::fromLatin1(f))) return QString::fromLatin1(f);
-        return QString::fromLatin1("Sans Serif");
+// The design names the classic Windows sans font; Qt takes the first of these that is installed.
+const QString& DesignSans() {
+    static const QString name = [] {
+        const QString ms = QStringLiteral("MS Sans Serif");
+        QFont::insertSubstitutions(ms, QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                                   QStringLiteral("DejaVu Sans")});
+        return ms;
     }();
-    if (name == "MS Sans Serif" || name.empty()) return sans;
-    return QString::fromStdString(name);
+    return name;
 }
 
 // Cell height of a font per pixel of em size, measured once per family and style.
@@ -43,7 +42,8 @@ QFont ToQFont(const TFont& tf) {
     auto key = std::make_tuple(tf.Name, tf.Height, tf.Style);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     if (cache.size() > 64) cache.clear();
-    QFont f(FamilyFor(tf.Name));
+    const QString& sans = DesignSans(); // sets up the substitution before the first font is resolved
+    QFont f(tf.Name.empty() ? sans : QString::fromStdString(tf.Name));
     f.setBold(tf.Style & fsBold);
     f.setItalic(tf.Style & fsItalic);
     f.setUnderline(tf.Style & fsUnderline);
