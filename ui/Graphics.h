@@ -73,9 +73,11 @@ public:
     TBitmap() = default;
     TBitmap(int w, int h, TColor fill = clWhite);
 
+    // A Windows BMP of 1, 4, 8, 24 or 32 bits. What cannot be read raises EInvalidGraphic naming the file,
+    // resource or `what`; a file that cannot be opened, EFOpenError.
     void LoadFromFile(const std::string& fileName);
+    // A resource's high-resolution twin, named with "@2x", is loaded when the screen first asks for it.
     void LoadFromResourceName(const std::string& resName);
-    // Loads the high-resolution twin of a resource when the screen asks for it.
     void LoadFromStream(const unsigned char* data, std::size_t size, const std::string& what);
 
     int Width() const { return FWidth; }
