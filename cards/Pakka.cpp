@@ -10,16 +10,11 @@
 
 // ---- TPakka ----
 
-TPakka::TPakka(ui::TComponent* AOwner) : ui::TPanel(AOwner), FItse(std::make_shared<TPakka*>(this)) {
+TPakka::TPakka(ui::TComponent* AOwner) : ui::TPanel(AOwner) {
     SetCaption(" ");
     SetBevelOuter(ui::bvNone);
     SetParentColor(true);
     SetAccessibleRole(ui::TAccessibleRole::Graphic);
-}
-
-TPakka::~TPakka() {
-    FItse.reset();
-    Fkortit.clear();
 }
 
 int TPakka::kortteja() const { return int(Fkortit.size()); }
@@ -44,33 +39,34 @@ void TPakka::lisaa_paikkaan(int i, TKortti* kortti) {
 }
 
 void TPakka::SidoTapahtumat(TKortti* k) {
-    std::weak_ptr<TPakka*> w = FItse;
+    ui::TAlive<TPakka> w(this);
     k->OnClick = [w](ui::TObject* s) {
-        if (auto p = w.lock()) (*p)->PakkaClick(s);
+        if (TPakka* p = w.Get()) p->PakkaClick(s);
     };
     k->OnDblClick = [w](ui::TObject* s) {
-        if (auto p = w.lock()) (*p)->PakkaDblClick(s);
+        if (TPakka* p = w.Get()) p->PakkaDblClick(s);
     };
     k->OnMouseDown = [w](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
-        if (auto p = w.lock()) (*p)->PakkaMouseDown(s, b, sh, x, y);
+        if (TPakka* p = w.Get()) p->PakkaMouseDown(s, b, sh, x, y);
     };
     k->OnMouseUp = [w](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
-        if (auto p = w.lock()) (*p)->PakkaMouseUp(s, b, sh, x, y);
+        if (TPakka* p = w.Get()) p->PakkaMouseUp(s, b, sh, x, y);
     };
     k->OnMouseMove = [w](ui::TObject* s, ui::TShiftState sh, int x, int y) {
-        if (auto p = w.lock()) (*p)->PakkaMouseMove(s, sh, x, y);
+        if (TPakka* p = w.Get()) p->PakkaMouseMove(s, sh, x, y);
     };
 }
 
 TKortti* TPakka::anna_kortti_i(int i) {
     if (kortteja() == 0) return nullptr;
     if (i < 0 || i > kortteja() - 1) i = kortteja() - 1;
-    // Let go of the mouse so a pressed card can be dragged away, but never steal a capture that
-    // some other control (a drag in progress elsewhere) holds.
+    // A capture held for the leaving card or for this pile ends here, so that the card's press no longer
+    // binds the mouse; one that any other control holds (a drag under way elsewhere) stays.
     ui::TControl* kaappaaja = ui::GetCaptureControl();
     if (kaappaaja && (kaappaaja == Fkortit[std::size_t(i)] || kaappaaja == this)) {
         ui::SetCaptureControl(nullptr);
-        // Letting go may deliver a release to a handler that changes this pile.
+        // A capture that code set, with a button held, gets its release now, and its handler may change
+        // this pile.
         if (kortteja() == 0) return nullptr;
         if (i > kortteja() - 1) i = kortteja() - 1;
     }

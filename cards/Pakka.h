@@ -4,7 +4,6 @@
 #include "ui/Panel.h"
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 using TPakkaChangeMeth = std::function<void(ui::TObject* sender, int i, TKortti* k)>;
@@ -13,7 +12,6 @@ using TPakkaChangeMeth = std::function<void(ui::TObject* sender, int i, TKortti*
 class TPakka : public ui::TPanel {
 public:
     explicit TPakka(ui::TComponent* AOwner);
-    ~TPakka() override;
 
     TNakyy Puoli() const { return FPuoli; }
     int MaxKortteja() const { return FMaxKortteja; }
@@ -68,9 +66,9 @@ protected:
     bool FDoEvent = true;
 
 private:
+    // Forwards k's mouse events to this pile. A card taken out inside OnInsert stays bound and may
+    // outlive the pile, so each forwarding first asks whether the pile still lives.
     void SidoTapahtumat(TKortti* k);
-    // A card taken out inside OnInsert stays bound to this pile and may outlive it.
-    std::shared_ptr<TPakka*> FItse;
 };
 
 // Sort order of piles: sort values ascending.

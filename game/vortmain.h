@@ -92,7 +92,7 @@ public:
     void SiirraOsoitinta(ui::TLabel* mark, int suunta);
     void PainaNuolta();
 
-    // Read by tests and the About box; the game's own state stays private.
+    // Read by tests; the game's own state stays private.
     int Kortteja() const { return FKortteja; }
     TPakka* P1() const { return p1; }
     TPakka* P2() const { return p2; }

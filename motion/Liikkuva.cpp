@@ -19,7 +19,6 @@ TLiikkuva::TLiikkuva(ui::TComponent* AOwner) : TCarrier(AOwner) {
 }
 
 TLiikkuva::~TLiikkuva() {
-    *FAlive = false;
     delete FTimer;
 }
 
@@ -27,16 +26,11 @@ bool TLiikkuva::Moving() const { return FTimer->Enabled(); }
 
 bool TLiikkuva::KuljetaPt(TControl* OWhat, ui::TWinControl* f, TPoint ToPt, int data) {
     if (Moving() || !OWhat || !f) return false;
-    FObject = OWhat;
     FFrom = f->ScreenToClient(OWhat->ClientToScreen({0, 0}));
     // Taken before the lift, so that a control following its parent's colour keeps its own.
     SetColor(OWhat->Color());
-    OWhat->SetParent(this);
-    OWhat->SetTop(0);
-    OWhat->SetLeft(0);
+    Lift(OWhat);
     FData = data;
-    SetWidth(OWhat->Width());
-    SetHeight(OWhat->Height());
     SetParent(f);
     // A reused carrier is already f's child; it still has to pass over what came since.
     BringToFront();
@@ -75,35 +69,25 @@ int TLiikkuva::Timing() {
     return int(std::min<std::int64_t>(dt, INT_MAX));
 }
 
-bool TLiikkuva::HoldsObject() const {
-    for (int i = 0; i < ControlCount(); ++i)
-        if (Controls(i) == FObject) return true;
-    return false;
-}
-
 void TLiikkuva::FTimerTimer(ui::TObject*) {
-    std::shared_ptr<bool> alive = FAlive;
+    // Its handlers may destroy this carrier.
+    ui::TAlive<TLiikkuva> alive(this);
     // Each position from the start afresh, so rounding never accumulates.
     SetLeft(FFrom.X + int(ui::Round(FStep * (double(FDpt.X) / FUseSteps))));
     SetTop(FFrom.Y + int(ui::Round(FStep * (double(FDpt.Y) / FUseSteps))));
-    TPoint pt{Left(), Top()};
     ++FStep;
-    if (HoldsObject()) ui::Raise(OnMove, FObject, pt, FData);
-    if (!*alive || FStep <= FUseSteps) return;
+    ReportMove();
+    if (!alive || FStep <= FUseSteps) return;
 
     FTimer->SetEnabled(false);
     // A control destroyed on the way has nothing left to report.
     if (HoldsObject()) {
         FObject->SetParent(nullptr);
         ui::Raise(OnArrive, FObject, FData);
-        if (!*alive) return;
+        if (!alive) return;
     }
     // The arrival event may have sent this carrier off again; then it stays for that glide.
-    if (FAutoDestroy && !Moving()) {
-        // Empty now; hidden, it neither shows nor catches the mouse until the close arrives.
-        SetVisible(false);
-        ui::PostMessage(Handle(), ui::WM_CLOSE, 0, 0);
-    }
+    if (FAutoDestroy && !Moving()) CloseLater();
 }
 
 bool TLiikkuva::KuljetaCtrlPt(TControl* OWhat, TControl* OTo, TPoint ToPt, int data) {
@@ -115,27 +99,20 @@ bool TLiikkuva::KuljetaCtrlPt(TControl* OWhat, TControl* OTo, TPoint ToPt, int d
 
 bool TLiikkuva::Kuljeta(TControl* OWhat, TControl* OTo, int data) { return KuljetaCtrlPt(OWhat, OTo, {0, 0}, data); }
 
-
-bool InitLiikkuva(TLiikkuva*& l, ui::TComponent* f, const TLiikkuvaMeth& arrive, int v) {
-    l = new TLiikkuva(f);
-    l->SetVisible(false);
-    l->FAutoDestroy = true;
+TLiikkuva* InitLiikkuva(ui::TComponent* f, const TLiikkuvaMeth& arrive, int v) {
+    TLiikkuva* l = TCarrier::OneShot<TLiikkuva>(f);
     l->OnArrive = arrive;
     if (v > 0)
         l->SetSpeedPts(v);
     else
         l->SetTimeMs(v == INT_MIN ? INT_MAX : -v);
-    return true;
+    return l;
 }
 
 bool KuljetaCtrlPt(TControl* OWhat, TControl* OTo, TPoint ToPt, const TLiikkuvaMeth& arrive, int data, int v) {
     if (!OTo) return false;
-    TLiikkuva* l = nullptr;
-    if (!InitLiikkuva(l, OTo->Owner(), arrive, v)) return false;
-    if (l->KuljetaCtrlPt(OWhat, OTo, ToPt, data)) return true;
-    // Never started, so nothing of it is on screen: it goes now rather than with its owner.
-    delete l;
-    return false;
+    TLiikkuva* l = InitLiikkuva(OTo->Owner(), arrive, v);
+    return TCarrier::Started(l, l->KuljetaCtrlPt(OWhat, OTo, ToPt, data));
 }
 
 bool Kuljeta(TControl* OWhat, TControl* OTo, const TLiikkuvaMeth& arrive, int data, int v) {

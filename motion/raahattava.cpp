@@ -1,10 +1,9 @@
 #include "motion/raahattava.h"
 
 #include "ui/Forms.h"
+#include "ui/HitTest.h"
 #include "ui/Input.h"
 #include "ui/MessageQueue.h"
-
-#include <cstdint>
 
 using ui::TControl;
 using ui::TPoint;
@@ -13,7 +12,6 @@ using ui::TWinControl;
 TRaahaava::TRaahaava(ui::TComponent* AOwner) : TCarrier(AOwner) {}
 
 TRaahaava::~TRaahaava() {
-    *FAlive = false;
     // Destroyed mid-drag, with its owner or its area: leave nothing bound to this carrier.
     if (FOverArea) ReleaseArea();
 }
@@ -24,7 +22,6 @@ bool TRaahaava::KuljetaPt(TControl* OWhat, TWinControl* f, TPoint ToPt, int data
     if (!OWhat || !f) return false;
     if (Moving()) return false;
     FAreaOver = f;
-    FObject = OWhat;
     FDp = ToPt;
     SetParent(f);
     SetVisible(true);
@@ -39,13 +36,9 @@ bool TRaahaava::KuljetaPt(TControl* OWhat, TWinControl* f, TPoint ToPt, int data
     FOverArea = true;
     FFrom = {OWhat->Left(), OWhat->Top()};
     FOldParent = OWhat->Parent();
-    TPoint p = Parent()->ScreenToClient(OWhat->ClientToScreen(FOrigo));
-    OWhat->SetParent(this);
-    OWhat->SetTop(0);
-    OWhat->SetLeft(0);
+    TPoint p = Parent()->ScreenToClient(OWhat->ClientToScreen({0, 0}));
+    Lift(OWhat);
     FMoving = true;
-    SetWidth(OWhat->Width());
-    SetHeight(OWhat->Height());
     SetLeft(p.X);
     SetTop(p.Y);
     CreateDot();
@@ -80,7 +73,7 @@ void TRaahaava::ObjMouseMove(ui::TObject*, ui::TShiftState, int X, int Y) {
     if (!FOverArea) return;
     // The grab point stays under the mouse.
     SetBounds(X - FDp.X, Y - FDp.Y, Width(), Height());
-    if (HoldsObject()) ui::Raise(OnMove, FObject, TPoint{Left(), Top()}, FData);
+    ReportMove();
 }
 
 void TRaahaava::ReleaseArea() {
@@ -95,15 +88,10 @@ void TRaahaava::ReleaseArea() {
     FOldUp = nullptr;
 }
 
-bool TRaahaava::HoldsObject() const {
-    for (int i = 0; i < ControlCount(); ++i)
-        if (Controls(i) == FObject) return true;
-    return false;
-}
-
 void TRaahaava::ObjMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int X, int Y) {
     if (!FOverArea) return;
-    std::shared_ptr<bool> alive = FAlive;
+    // Its events may destroy this carrier.
+    ui::TAlive<TRaahaava> alive(this);
     ReleaseArea();
 
     TPoint d{X, Y};
@@ -122,22 +110,19 @@ void TRaahaava::ObjMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int 
     // A control destroyed during the drag has nothing left to report or put down.
     if (HoldsObject()) {
         ui::Raise(OnArrive, FObject, wnd, FData);
-        if (!*alive) return;
+        if (!alive) return;
         if (wnd) ui::Raise(wnd->OnDragDrop, wnd, FObject, q.X, q.Y);
-        if (!*alive) return;
+        if (!alive) return;
         if (HoldsObject()) PutDown(parw);
     }
-    if (FAutoDestroy) {
-        // Only the marker dot is left; hidden, it neither shows nor catches the mouse.
-        SetVisible(false);
-        ui::PostMessage(Handle(), ui::WM_CLOSE, 0, 0);
-    }
+    // Only the marker dot is left.
+    if (FAutoDestroy) CloseLater();
 }
 
 void TRaahaava::PutDown(TWinControl* parw) {
     if (parw) {
         // Onto the windowed control under the drop point, exactly where it was let go.
-        TPoint r = parw->ScreenToClient(ClientToScreen(FOrigo));
+        TPoint r = parw->ScreenToClient(ClientToScreen({0, 0}));
         FObject->SetParent(parw);
         FObject->SetLeft(r.X);
         FObject->SetTop(r.Y);
@@ -148,39 +133,21 @@ void TRaahaava::PutDown(TWinControl* parw) {
     }
 }
 
-
 TControl* FindControlAtPos(TWinControl* w, TPoint Pos, bool AllowDisabled, TControl* nc) {
-    if (!w) return nullptr;
-    // Windowed children come last in the list, so walking down tries them first, topmost first.
-    for (int i = w->ControlCount() - 1; i >= 0; --i) {
-        TControl* c = w->Controls(i);
-        if (c == nc) continue;
-        TPoint P{Pos.X - c->Left(), Pos.Y - c->Top()};
-        auto lParam = std::intptr_t(
-            std::int32_t(std::uint32_t(std::uint16_t(P.X)) | std::uint32_t(std::uint16_t(P.Y)) << 16));
-        if (c->ClientRect().Contains(P) && c->Visible() && (c->Enabled() || AllowDisabled) &&
-            c->Perform(ui::CM_HITTEST, 0, lParam) != 0)
-            return c;
-    }
-    return nullptr;
+    return ui::ChildAt(w, Pos, ui::THitPurpose::Drop,
+                       [&](const TControl* c) { return c != nc && (AllowDisabled || c->Enabled()); });
 }
 
-bool InitRaahaava(TRaahaava*& l, ui::TComponent* f, const TRaahaavaMeth& arrive) {
-    l = new TRaahaava(f);
-    l->SetVisible(false);
-    l->FAutoDestroy = true;
+TRaahaava* InitRaahaava(ui::TComponent* f, const TRaahaavaMeth& arrive) {
+    TRaahaava* l = TCarrier::OneShot<TRaahaava>(f);
     l->OnArrive = arrive;
-    return true;
+    return l;
 }
 
 bool RaahaaPt(TControl* OWhat, TPoint dp, const TRaahaavaMeth& arrive, int data) {
     if (!OWhat) return false;
-    TRaahaava* l = nullptr;
-    if (!InitRaahaava(l, OWhat->Owner(), arrive)) return false;
-    if (l->Kuljeta(OWhat, dp, data)) return true;
-    // Never started, so nothing of it is on screen: it goes now rather than with its owner.
-    delete l;
-    return false;
+    TRaahaava* l = InitRaahaava(OWhat->Owner(), arrive);
+    return TCarrier::Started(l, l->Kuljeta(OWhat, dp, data));
 }
 
 bool RaahaaXY(TControl* OWhat, int x, int y, const TRaahaavaMeth& arrive, int data) {

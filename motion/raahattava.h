@@ -3,10 +3,8 @@
 // events and the capture of, and at the release finds the control under the drop point.
 #include "motion/Carrier.h"
 #include "ui/PaintBox.h"
-#include "ui/WinControl.h"
 
 #include <functional>
-#include <memory>
 
 // The control's events and colour are public in this layer, so no wider view of it is needed.
 using TDragControl = ui::TControl;
@@ -14,7 +12,7 @@ using TDragControl = ui::TControl;
 // Reports the drop: the dragged control, the control under the drop point (or none), the tag.
 using TRaahaavaMeth = std::function<void(ui::TControl* o, ui::TControl* wnd, int data)>;
 // Reports each mouse move: the carrier's new position in the area.
-using TRaahaavaMoveMeth = std::function<void(ui::TControl* o, ui::TPoint pt, int data)>;
+using TRaahaavaMoveMeth = TCarrierMoveMeth;
 
 class TRaahaava : public TCarrier {
 public:
@@ -22,7 +20,6 @@ public:
     ~TRaahaava() override;
 
     TRaahaavaMeth OnArrive;
-    TRaahaavaMoveMeth OnMove;
 
     // Each start answers true when a drag started, false when it was refused. A carrier serves
     // one drag only. ToPt/dp is the grab point in OWhat's client coordinates.
@@ -38,34 +35,26 @@ public:
 
 
 protected:
-    TDragControl* FObject = nullptr;
     ui::TPoint FDp, FFrom;
-    int FData = 0;
-    ui::TPoint FOrigo;
     ui::TMouseMoveEvent FOldMove;
     ui::TMouseEvent FOldUp;
     ui::TWinControl* FOldParent = nullptr;
     bool FMoving = false;
     TDragControl* FAreaOver = nullptr;
-    bool FAutoDestroy = false;
 
 private:
-    friend bool InitRaahaava(TRaahaava*& l, ui::TComponent* f, const TRaahaavaMeth& arrive);
     // Ends the take-over of the area: capture first, then its own handlers back.
     void ReleaseArea();
-    bool HoldsObject() const;
     void PutDown(ui::TWinControl* parw);
     // True from the start until the area's handlers are given back.
     bool FOverArea = false;
-    // Lets the drop notice that one of its events destroyed the carrier.
-    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };
 
 // The topmost child of w that takes the point Pos (w's client coordinates), skipping nc;
 // it does not look inside the child it finds.
 ui::TControl* FindControlAtPos(ui::TWinControl* w, ui::TPoint Pos, bool AllowDisabled, ui::TControl* nc);
 // Makes a one-shot carrier owned by f that destroys itself after the drop.
-bool InitRaahaava(TRaahaava*& l, ui::TComponent* f, const TRaahaavaMeth& arrive);
+TRaahaava* InitRaahaava(ui::TComponent* f, const TRaahaavaMeth& arrive);
 // One-shot drags of OWhat over its form, grabbed at dp (x, y) in its own coordinates; meant to
 // be called from OWhat's mouse-down. A refused drag leaves no carrier behind.
 bool RaahaaPt(ui::TControl* OWhat, ui::TPoint dp, const TRaahaavaMeth& arrive, int data);

@@ -3,6 +3,7 @@
 #include "motion/Liikkuva.h"
 #include "motion/raahattava.h"
 
+#include "ui/Input.h"
 #include "ui/Label.h"
 #include "ui/PaintBox.h"
 #include "ui/Panel.h"
@@ -352,6 +353,52 @@ TEST_F(DragTest, ArrivalMayTakeTheCardIntoAGlide) {
     ui::test::Advance(2000);
     EXPECT_EQ(landed, 1);
     EXPECT_EQ(card->Parent(), p2);
+}
+
+TEST_F(DragTest, ArrivalMayDestroyTheCarrier) {
+    auto* holder = new ui::TPanel(f); // owns the dragged box, hence its carrier
+    auto* box = new ui::TPaintBox(holder);
+    box->SetParent(f);
+    box->SetBounds(100, 400, 30, 30);
+    bool carrierGone = false;
+    box->OnMouseDown = [&](ui::TObject*, ui::TMouseButton, ui::TShiftState, int x, int y) {
+        EXPECT_TRUE(RaahaaXY(box, x, y, [&](ui::TControl*, ui::TControl*, int) { delete holder; }, 0));
+        new Sentinel(box->Parent(), &carrierGone);
+    };
+    int drops = 0;
+    p2->OnDragDrop = [&](auto&&...) { ++drops; };
+    ui::test::MousePress(f, 105, 405);
+    ui::test::MouseMove(f, 420, 120);
+    // Under AddressSanitizer, any touch of the carrier after its own drop event is a use after free.
+    ui::test::MouseRelease(f, 420, 120);
+    EXPECT_TRUE(carrierGone);
+    EXPECT_EQ(drops, 0);
+    ui::test::Flush();
+}
+
+TEST_F(DragTest, AGlidingCarrierTakesPressesButNeverADrop) {
+    // A glide's carrier, holding a box, waits at its start over P2.
+    auto* box = Make<ui::TPaintBox>(f, 410, 110, 30, 30);
+    auto* glide = new TLiikkuva(f);
+    glide->SetTimeMs(100000);
+    ASSERT_TRUE(glide->KuljetaPt(box, f, {0, 0}, 0));
+    ASSERT_EQ(box->Parent(), glide);
+    const TPoint over{420, 120}, beside{480, 180};
+    EXPECT_EQ(ui::input::ControlAt(f, over), box);
+    EXPECT_EQ(ui::input::ControlAt(f, beside), p2);
+    for (TPoint at : {over, beside}) {
+        SCOPED_TRACE(testing::Message() << at.X << "," << at.Y);
+        EXPECT_EQ(FindControlAtPos(f, at, true, nullptr), p2);
+        TRaahaava* r = Grab();
+        ASSERT_NE(r, nullptr);
+        ui::test::MouseMove(f, at.X, at.Y);
+        ui::test::MouseRelease(f, at.X, at.Y);
+        EXPECT_EQ(drop.wnd, p2);
+        EXPECT_EQ(card->Parent(), p2);
+        card->SetParent(f);
+        card->SetBounds(20, 30, 40, 50);
+        started = false;
+    }
 }
 
 TEST_F(DragTest, RefusedStartsLeaveNothingBehind) {

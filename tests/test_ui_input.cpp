@@ -151,6 +151,43 @@ TEST_F(Board, ExplicitCaptureLostWhileHeldGetsItsReleaseExactlyOnce) {
     }
 }
 
+TEST_F(Board, AControlDestroyedByItsOwnEventGetsNoMoreOfThatInput) {
+    // Under AddressSanitizer, any later touch of the destroyed control is a use after free.
+    struct Case {
+        const char* event;
+        std::vector<std::string> log;
+    };
+    for (const Case& c : {Case{"dblclick", {"x down 0 10,10", "x click", "x up 10,10"}},
+                          Case{"click", {"x down 0 10,10"}}}) {
+        SCOPED_TRACE(c.event);
+        log.clear();
+        auto* x = Add<TPanel>(form, Bounds(10, 10, 50, 50), "x");
+        if (c.event == std::string("click"))
+            x->OnClick = [&](TObject*) { delete x; };
+        else
+            x->OnDblClick = [&](TObject*) { delete x; };
+        test::Click(form, 20, 20);
+        if (c.event == std::string("dblclick")) {
+            test::MouseDouble(form, 20, 20);
+            test::MouseRelease(form, 20, 20);
+        }
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(form->ControlCount(), 0);
+    }
+    // A form that its input hook closes for good.
+    auto* doomed = new TForm(Application);
+    doomed->SetClientSize(100, 100);
+    doomed->Show();
+    int presses = 0;
+    doomed->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
+    doomed->OnInput = [&](TObject*) { delete doomed; };
+    int forms = Application->ComponentCount();
+    test::MousePress(doomed, 20, 20);
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(Application->ComponentCount(), forms - 1);
+    EXPECT_EQ(input::ButtonsDown(), 0);
+}
+
 TEST_F(Board, KeysReachDefaultButtonFocusAndAccelerators) {
     auto* ok = Add<TButton>(form, Bounds(10, 10, 75, 25), "ok");
     ok->SetDefault(true);

@@ -65,7 +65,7 @@ TEST(PostedMessages, DeliveredLaterAndOnlyToControlsThatStillExist) {
     delete doomed;
     test::Advance(0);
     EXPECT_EQ(alive->closes, 1);
-    EXPECT_EQ(TWinControl::FromHandle(handle), nullptr);
+    EXPECT_EQ(handle.Get(), nullptr);
 }
 
 TEST(PostedMessages, GoBeforeTimersThatFallDueAtTheSameTime) {

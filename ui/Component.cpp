@@ -9,6 +9,8 @@ TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {
 }
 
 TComponent::~TComponent() {
+    // Before the owned components go: none of them may reach this one through a token.
+    FLife.reset();
     FDestroying = true;
     DestroyComponents();
     if (FOwner) FOwner->RemoveComponent(this);

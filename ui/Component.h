@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/Types.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     void SetTag(NativeInt tag) { FTag = tag; }
 
     bool Destroying() const { return FDestroying; }
+    // Shared by every TAlive made for this component; it ends as its destruction reaches this class.
+    std::weak_ptr<const void> Life() const { return FLife; }
 
 protected:
     // Lets a subclass destroy what it owns before its own members go away.
@@ -39,6 +42,24 @@ private:
     std::string FName;
     NativeInt FTag = 0;
     bool FDestroying = false;
+    std::shared_ptr<const void> FLife = std::make_shared<char>();
+};
+
+// Follows a component through code that may destroy it, such as the component's own event: Get() is
+// the component while it lives and nullptr once it has been destroyed. Take it before the call that
+// may destroy, test it after.
+template <class T> class TAlive {
+public:
+    TAlive() = default;
+    explicit TAlive(T* c) : FTarget(c) {
+        if (c) FLife = c->Life();
+    }
+    T* Get() const { return FLife.expired() ? nullptr : FTarget; }
+    explicit operator bool() const { return !FLife.expired(); }
+
+private:
+    T* FTarget = nullptr;
+    std::weak_ptr<const void> FLife;
 };
 
 } // namespace ui

@@ -1,9 +1,8 @@
 #include "ui/Input.h"
 
 #include "ui/Forms.h"
+#include "ui/HitTest.h"
 #include "ui/WinControl.h"
-
-#include <vector>
 
 namespace ui {
 
@@ -21,20 +20,6 @@ State& S() {
     return s;
 }
 
-struct Watch;
-// Follows a control through handlers that may destroy it.
-std::vector<Watch*>& Watches() {
-    static std::vector<Watch*> v;
-    return v;
-}
-struct Watch {
-    TControl* c;
-    explicit Watch(TControl* control) : c(control) { Watches().push_back(this); }
-    ~Watch() { std::erase(Watches(), this); }
-    Watch(const Watch&) = delete;
-    Watch& operator=(const Watch&) = delete;
-};
-
 TShiftState Flag(TMouseButton b) {
     return b == mbLeft ? ssLeft : b == mbRight ? ssRight : ssMiddle;
 }
@@ -43,20 +28,8 @@ TPoint ToControl(TForm* form, TControl* c, int x, int y) {
     return c->ScreenToClient(form->ClientToScreen({x, y}));
 }
 
-// Topmost child of w at p (w's client coordinates) in the given group that is visible and enabled.
-TControl* ChildAt(TWinControl* w, TPoint p, bool windowed, bool& disabledHit) {
-    for (int i = w->ControlCount() - 1; i >= 0; --i) {
-        TControl* c = w->Controls(i);
-        if (c->IsWindowed() != windowed || !c->Visible()) continue;
-        if (!c->BoundsRect().Contains(p)) continue;
-        if (!c->Enabled()) {
-            disabledHit = true;
-            return nullptr;
-        }
-        return c;
-    }
-    return nullptr;
-}
+bool Windowed(const TControl* c) { return c->IsWindowed(); }
+bool Graphic(const TControl* c) { return !c->IsWindowed(); }
 } // namespace
 
 void SetCaptureControl(TControl* c) {
@@ -85,24 +58,20 @@ void Forget(TControl* c) {
     if (s.capture == c) s.capture = nullptr, s.explicitCapture = false;
     if (s.pressed == c) s.pressed = nullptr;
     if (s.lastForm == c) s.lastForm = nullptr;
-    for (Watch* w : Watches())
-        if (w->c == c) w->c = nullptr;
 }
 
 TControl* ControlAt(TForm* form, TPoint p) {
     TWinControl* w = form;
     TPoint local = p;
     // Deepest visible, enabled windowed control; a disabled one hands the point to its parent.
-    for (;;) {
-        bool disabled = false;
-        TControl* c = ChildAt(w, local, true, disabled);
-        if (!c) break;
+    while (TControl* c = ChildAt(w, local, THitPurpose::Press, Windowed)) {
+        if (!c->Enabled()) break;
         w = static_cast<TWinControl*>(c);
         local = {local.X - c->Left(), local.Y - c->Top()};
     }
-    bool disabled = false;
-    if (TControl* g = ChildAt(w, local, false, disabled)) return g;
-    return w;
+    // Then its topmost non-windowed child there, unless that one is disabled.
+    TControl* g = ChildAt(w, local, THitPurpose::Press, Graphic);
+    return g && g->Enabled() ? g : w;
 }
 
 void Mouse(TForm* form, MouseKind kind, TMouseButton button, TShiftState shift, int x, int y) {
@@ -114,9 +83,9 @@ void Mouse(TForm* form, MouseKind kind, TMouseButton button, TShiftState shift, 
     case MouseKind::Press:
     case MouseKind::DoublePress: {
         if (form->OnInput) {
-            Watch w(form);
+            TAlive<TForm> alive(form);
             Application->Guard([&] { form->OnInput(form); });
-            if (!w.c) return;
+            if (!alive) return;
         }
         s.buttons |= Flag(button);
         shift |= Flag(button);
@@ -131,9 +100,9 @@ void Mouse(TForm* form, MouseKind kind, TMouseButton button, TShiftState shift, 
         if (auto* w = dynamic_cast<TWinControl*>(target); w && w->CanFocus()) w->SetFocus();
         TPoint p = ToControl(form, target, x, y);
         if (kind == MouseKind::DoublePress) {
-            Watch w(target);
+            TAlive<TControl> alive(target);
             Application->Guard([&] { target->DblClick(); });
-            if (!w.c) return;
+            if (!alive) return;
             shift |= ssDouble;
         }
         Application->Guard([&] { target->MouseDown(button, shift, p.X, p.Y); });
@@ -153,9 +122,9 @@ void Mouse(TForm* form, MouseKind kind, TMouseButton button, TShiftState shift, 
         bool click = button == mbLeft && s.pressed == target && target->ClientRect().Contains(p);
         if (button == mbLeft) s.pressed = nullptr;
         if (click) {
-            Watch w(target);
+            TAlive<TControl> alive(target);
             Application->Guard([&] { target->Click(); });
-            if (!w.c) return;
+            if (!alive) return;
         }
         Application->Guard([&] { target->MouseUp(button, shift & ~Flag(button), p.X, p.Y); });
         break;

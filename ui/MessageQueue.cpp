@@ -8,8 +8,8 @@
 
 namespace ui {
 
-void MessageQueue::Post(std::uintptr_t handle, unsigned msg, std::uintptr_t w, std::intptr_t l) {
-    FPosted.push_back({handle, msg, w, l});
+void MessageQueue::Post(TAlive<TWinControl> target, unsigned msg, std::uintptr_t w, std::intptr_t l) {
+    FPosted.push_back({target, msg, w, l});
     Rearm();
 }
 
@@ -48,7 +48,7 @@ bool MessageQueue::DeliverOnePosted() {
     Posted p = FPosted.front();
     FPosted.pop_front();
     // A message to a destroyed control is dropped.
-    if (TWinControl* c = TWinControl::FromHandle(p.handle)) {
+    if (TWinControl* c = p.target.Get()) {
         Application->Guard([&] { c->Perform(p.msg, p.w, p.l); });
     }
     return true;
@@ -98,7 +98,7 @@ void MessageQueue::Advance(std::int64_t ms) {
     }
 }
 
-void PostMessage(std::uintptr_t handle, unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
+void PostMessage(TAlive<TWinControl> handle, unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
     Application->Queue().Post(handle, msg, wParam, lParam);
 }
 

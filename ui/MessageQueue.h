@@ -1,6 +1,7 @@
 #pragma once
 // One queue for posted messages and timers, driven by the application's clock.
 #include "ui/Clock.h"
+#include "ui/Component.h"
 #include "ui/Types.h"
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 namespace ui {
 
 class TTimer;
+class TWinControl;
 
 class MessageQueue {
 public:
@@ -19,7 +21,7 @@ public:
     Clock& GetClock() const { return *FClock; }
     std::int64_t Now() const { return FClock->NowMs(); }
 
-    void Post(std::uintptr_t handle, unsigned msg, std::uintptr_t w, std::intptr_t l);
+    void Post(TAlive<TWinControl> target, unsigned msg, std::uintptr_t w, std::intptr_t l);
     void Schedule(TTimer* t, std::int64_t due);
     void Unschedule(TTimer* t);
 
@@ -42,7 +44,7 @@ private:
 
     Clock* FClock;
     struct Posted {
-        std::uintptr_t handle;
+        TAlive<TWinControl> target;
         unsigned msg;
         std::uintptr_t w;
         std::intptr_t l;
@@ -56,6 +58,6 @@ private:
 };
 
 // Queues a message for a windowed control's handle; it is delivered later, and only if the control still exists.
-void PostMessage(std::uintptr_t handle, unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);
+void PostMessage(TAlive<TWinControl> handle, unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);
 
 } // namespace ui

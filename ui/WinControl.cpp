@@ -3,24 +3,12 @@
 #include "ui/Forms.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace ui {
 
-namespace {
-std::unordered_map<std::uintptr_t, TWinControl*>& Handles() {
-    static std::unordered_map<std::uintptr_t, TWinControl*> map;
-    return map;
-}
-std::uintptr_t gNextHandle = 1;
-} // namespace
-
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner), FHandle(gNextHandle++) {
-    Handles()[FHandle] = this;
-}
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
-    Handles().erase(FHandle);
     // Children still held go with this control, topmost first; each also leaves its owner's list.
     while (!FWinControls.empty() || !FControls.empty()) {
         TControl* c = !FWinControls.empty() ? FWinControls.back() : FControls.back();
@@ -28,11 +16,6 @@ TWinControl::~TWinControl() {
         c->FParent = nullptr;
         delete c;
     }
-}
-
-TWinControl* TWinControl::FromHandle(std::uintptr_t h) {
-    auto it = Handles().find(h);
-    return it == Handles().end() ? nullptr : it->second;
 }
 
 TControl* TWinControl::Controls(int i) const {

@@ -19,8 +19,7 @@ public:
     TControl* Controls(int i) const;
 
     // A message address that outlives nothing: after destruction it reaches no one.
-    std::uintptr_t Handle() const { return FHandle; }
-    static TWinControl* FromHandle(std::uintptr_t h);
+    TAlive<TWinControl> Handle() { return TAlive<TWinControl>(this); }
 
     void SetBounds(int l, int t, int w, int h) override;
     // Lays out the aligned children; runs by itself whenever something that matters changes.
@@ -52,7 +51,6 @@ private:
 
     std::vector<TControl*> FControls;    // non-windowed
     std::vector<TControl*> FWinControls; // windowed
-    std::uintptr_t FHandle;
     bool FAligning = false;
     int FAlignLock = 0;
 };
