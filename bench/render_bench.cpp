@@ -3,8 +3,9 @@
 #include "bench/baseline/BaselineWindow.h"
 #include "game/vortmain.h"
 #include "motion/Liikkuva.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 #include "ui/qt/FormWindow.h"
+#include "ui/qt/Platform.h"
 #include "ui/qt/QtPainter.h"
 
 #include <QImage>
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    ui::TApplication app(std::make_unique<ui::ManualClock>());
+    ui::TApplication app(ui::qt::CreatePlatform(), std::make_unique<ui::ManualClock>());
     app.CreateForm(FormVort);
     FormVort->Show();
     ui::test::Settle();

@@ -6,6 +6,7 @@
 #include "game/vortmain.h"
 #include "records/Export.h"
 #include "records/Records.h"
+#include "ui/qt/Platform.h"
 
 #include <cstdio>
 #include <exception>
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
         // Outlives the windows, which store the attempt in play as they close.
         records::Records history;
         jako::AsetaEnsimmainen(line.options.deal);
-        ui::TApplication app;
+        ui::TApplication app(ui::qt::CreatePlatform());
         app.Initialize();
         app.MainFormOnTaskBar = true;
         app.CreateForm(FormVort);

@@ -4,7 +4,7 @@
 #include "coach/Translations.h"
 #include "game/vortmain.h"
 #include "ui/SysUtils.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 #include "ui/Translate.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "ui/Label.h"
 #include "tests/support/PileNames.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

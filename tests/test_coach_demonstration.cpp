@@ -6,7 +6,7 @@
 #include "learn/Strategy.h"
 #include "tests/support/PileNames.h"
 #include "ui/SysUtils.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

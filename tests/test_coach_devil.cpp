@@ -9,7 +9,7 @@
 #include "motion/Liikkuva.h"
 #include "tests/support/AnswersKept.h"
 #include "ui/SysUtils.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "game/vortmain.h"
 #include "learn/FewestSwaps.h"
 #include "ui/SysUtils.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

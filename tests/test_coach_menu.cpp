@@ -7,7 +7,7 @@
 #include "game/vortmain.h"
 #include "ui/Screen.h"
 #include "ui/SysUtils.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 #include "ui/Translate.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "records/Records.h"
 #include "tests/support/TempDir.h"
 #include "ui/SysUtils.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 #include "ui/Translate.h"
 
 #include <gtest/gtest.h>

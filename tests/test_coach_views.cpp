@@ -5,7 +5,7 @@
 #include "coach/HowToPlay.h"
 #include "coach/OrderPicture.h"
 #include "ui/Layout.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 #include "ui/Translate.h"
 
 #include <gtest/gtest.h>

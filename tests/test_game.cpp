@@ -2,7 +2,7 @@
 #include "game/AboutVort.h"
 #include "game/vortmain.h"
 #include "ui/SysUtils.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the window's own keys (Tab, the buttons' letters, Space) as they were.
 #include "game/vortmain.h"
 #include "ui/SysUtils.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

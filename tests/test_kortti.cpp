@@ -3,7 +3,7 @@
 #include "ui/Exceptions.h"
 #include "ui/Forms.h"
 #include "ui/Resources.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

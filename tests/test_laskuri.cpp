@@ -3,7 +3,7 @@
 
 #include "ui/Forms.h"
 #include "ui/PaintBox.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // What the main window reports of play: a scripted game through the form, the events in their order.
 #include "game/vortmain.h"
 #include "ui/SysUtils.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

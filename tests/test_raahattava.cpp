@@ -7,7 +7,7 @@
 #include "ui/Label.h"
 #include "ui/PaintBox.h"
 #include "ui/Panel.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

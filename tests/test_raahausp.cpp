@@ -2,7 +2,7 @@
 #include "cards/Raahausp.h"
 
 #include "tests/support/PileNames.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

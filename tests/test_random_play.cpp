@@ -7,7 +7,7 @@
 #include "motion/raahattava.h"
 #include "tests/support/AnswersKept.h"
 #include "ui/SysUtils.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

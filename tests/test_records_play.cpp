@@ -9,7 +9,7 @@
 #include "records/Records.h"
 #include "tests/support/TempDir.h"
 #include "ui/SysUtils.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "ui/Button.h"
 #include "ui/Forms.h"
 #include "ui/Panel.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

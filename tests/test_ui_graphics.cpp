@@ -7,7 +7,7 @@
 #include "ui/Painter.h"
 #include "ui/Panel.h"
 #include "ui/Resources.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "ui/Menus.h"
 #include "ui/Panel.h"
 #include "ui/PaintBox.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

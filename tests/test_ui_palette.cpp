@@ -4,7 +4,7 @@
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/SystemColors.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

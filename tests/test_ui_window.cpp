@@ -3,7 +3,7 @@
 #include "ui/Menus.h"
 #include "ui/Panel.h"
 #include "ui/Placement.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

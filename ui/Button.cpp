@@ -23,6 +23,8 @@ bool TButton::KeyDown(int key, TShiftState) {
     return true;
 }
 
+char TButton::Accelerator() const { return AcceleratorOf(Caption()); }
+
 void TButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (button == mbLeft) {
         FPressed = true;
@@ -44,7 +46,8 @@ void TButton::PaintTo(TCanvas& canvas) {
     if (!p) return;
     TForm* form = ParentForm();
     TWinControl* active = form ? form->ActiveControl() : nullptr;
-    ButtonLook look{FPressed, Focused(), Enabled(), FDefault && (!active || !dynamic_cast<TButton*>(active))};
+    // Enter goes to a focused tab stop, so the default looks default only while none has the focus.
+    ButtonLook look{FPressed, Focused(), Enabled(), FDefault && (!active || !active->IsTabStop())};
     if (Focused()) look.isDefault = true;
     look.focusCue = Focused() && form && form->KeyboardCues();
     p->Button(ClientRect(), look);

@@ -22,6 +22,10 @@ public:
     bool CanFocus() const override { return Visible() && Enabled(); }
     // A quick second press is a second push, as on any desktop.
     bool DoublePressClicks() const override { return true; }
+    bool IsDefault() const override { return FDefault; }
+    bool IsCancel() const override { return FCancel; }
+    bool IsTabStop() const override { return true; }
+    char Accelerator() const override;
     bool KeyDown(int key, TShiftState shift) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;

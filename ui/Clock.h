@@ -1,6 +1,6 @@
 #pragma once
 // Time for timers and posted messages. The real clock sleeps until the next deadline;
-// the manual one moves only when a test advances it.
+// the manual one moves only when a test sets it, and never wakes anyone by itself.
 #include <cstdint>
 #include <functional>
 
@@ -14,6 +14,8 @@ public:
     // Asks to be woken at the deadline (or at once, for 0 or less); a later request replaces it.
     virtual void WakeAt(std::int64_t deadlineMs) = 0;
     virtual void CancelWake() = 0;
+    // Run when a requested wake comes; the queue that uses the clock sets it.
+    std::function<void()> OnWake;
 };
 
 class ManualClock : public Clock {

@@ -91,6 +91,14 @@ public:
     // Whether the second press of a double click arms a click as a single press does.
     virtual bool DoublePressClicks() const { return false; }
 
+    // Keys the control answers from anywhere on its form, once the focused control has let them pass:
+    // Enter clicks the default, Escape the cancel, Alt with the accelerator letter focuses and clicks; Tab
+    // moves the focus between tab stops.
+    virtual bool IsDefault() const { return false; }
+    virtual bool IsCancel() const { return false; }
+    virtual bool IsTabStop() const { return false; }
+    virtual char Accelerator() const { return 0; } // upper case, or 0
+
     // Draws this control at its own origin; windowed controls draw their background here.
     virtual void PaintTo(TCanvas& canvas);
 

@@ -28,6 +28,4 @@ public:
     virtual std::unique_ptr<TBitmap> Render() = 0; // the client area as drawn, one pixel per point
 };
 
-std::unique_ptr<FormBackend> CreateFormBackend(TForm* form);
-
 } // namespace ui

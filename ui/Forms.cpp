@@ -1,11 +1,10 @@
 #include "ui/Forms.h"
 
-#include "ui/Button.h"
 #include "ui/FormBackend.h"
+#include "ui/Guard.h"
 #include "ui/Input.h"
 #include "ui/Menus.h"
 #include "ui/Painter.h"
-#include "ui/qt/Platform.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -17,7 +16,9 @@ TApplication* Application = nullptr;
 // ---- TForm ----
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
-    FBackend = CreateFormBackend(this);
+    Platform* platform = CurrentPlatform();
+    if (!platform) throw std::logic_error("a form needs the application");
+    FBackend = platform->CreateFormBackend(this);
     SetVisible(false);
     TFont f;
     SetFont(f);
@@ -108,8 +109,8 @@ bool TForm::HandleKey(int key, TShiftState shift) {
         FActiveControl->KeyDown(key, shift))
         return true;
     if (KeyDown(key, shift)) return true;
-    auto buttons = [&](auto&& fn) -> bool {
-        // Depth-first over the form's showing, enabled buttons.
+    auto each = [&](auto&& fn) -> bool {
+        // Depth-first over the form's showing, enabled windowed controls.
         std::vector<TWinControl*> stack{this};
         while (!stack.empty()) {
             TWinControl* w = stack.back();
@@ -117,22 +118,22 @@ bool TForm::HandleKey(int key, TShiftState shift) {
             for (int i = 0; i < w->ControlCount(); ++i) {
                 auto* c = dynamic_cast<TWinControl*>(w->Controls(i));
                 if (!c || !c->Visible() || !c->Enabled()) continue;
-                if (auto* b = dynamic_cast<TButton*>(c); b && fn(b)) return true;
+                if (fn(c)) return true;
                 stack.push_back(c);
             }
         }
         return false;
     };
     if (key == VK_RETURN)
-        return buttons([](TButton* b) {
-            if (!b->Default()) return false;
-            b->Click();
+        return each([](TWinControl* c) {
+            if (!c->IsDefault()) return false;
+            c->Click();
             return true;
         });
     if (key == VK_ESCAPE) {
-        if (buttons([](TButton* b) {
-                if (!b->Cancel()) return false;
-                b->Click();
+        if (each([](TWinControl* c) {
+                if (!c->IsCancel()) return false;
+                c->Click();
                 return true;
             }))
             return true;
@@ -143,9 +144,9 @@ bool TForm::HandleKey(int key, TShiftState shift) {
         return false;
     }
     if (key == VK_TAB) {
-        std::vector<TButton*> order;
-        buttons([&](TButton* b) {
-            order.push_back(b);
+        std::vector<TWinControl*> order;
+        each([&](TWinControl* c) {
+            if (c->IsTabStop()) order.push_back(c);
             return false;
         });
         if (order.empty()) return false;
@@ -159,10 +160,10 @@ bool TForm::HandleKey(int key, TShiftState shift) {
         return true;
     }
     if ((shift & ssAlt) && key >= 'A' && key <= 'Z')
-        return buttons([&](TButton* b) {
-            if (AcceleratorOf(b->Caption()) != key) return false;
-            b->SetFocus();
-            b->Click();
+        return each([&](TWinControl* c) {
+            if (c->Accelerator() != key) return false;
+            c->SetFocus();
+            c->Click();
             return true;
         });
     return false;
@@ -233,22 +234,26 @@ std::unique_ptr<TBitmap> TForm::Render() { return FBackend->Render(); }
 
 // ---- TApplication ----
 
-TApplication::TApplication(std::unique_ptr<Clock> clock) : TComponent(nullptr) {
+TApplication::TApplication(std::unique_ptr<Platform> platform, std::unique_ptr<Clock> clock)
+    : TComponent(nullptr), FPlatform(std::move(platform)) {
     if (Application) throw std::logic_error("only one application object may exist");
-    std::string why;
-    if (!platform::Init(why)) throw std::runtime_error(why);
+    if (!FPlatform) throw std::logic_error("an application needs a platform");
     FRealTime = !clock;
-    FClock = clock ? std::move(clock) : platform::CreateRealClock();
+    FClock = clock ? std::move(clock) : FPlatform->CreateRealClock();
     FQueue = std::make_unique<MessageQueue>(*FClock);
     Application = this;
+    SetCurrentPlatform(FPlatform.get());
+    SetExceptionReporter([this](const std::exception& e) { HandleException(e); });
 }
 
 TApplication::~TApplication() {
     DestroyComponents();
+    SetExceptionReporter(nullptr);
     Application = nullptr;
     FQueue.reset();
     FClock.reset();
-    platform::Shutdown();
+    SetCurrentPlatform(nullptr);
+    FPlatform.reset();
 }
 
 void TApplication::RegisterForm(TForm* f) {
@@ -259,16 +264,16 @@ void TApplication::Run() {
     if (!FMainForm) return;
     FMainForm->Show();
     if (FTerminated) return;
-    platform::RunLoop();
+    FPlatform->RunLoop();
 }
 
 void TApplication::Terminate() {
     FTerminated = true;
-    platform::QuitLoop();
+    FPlatform->QuitLoop();
 }
 
 void TApplication::ProcessMessages() {
-    platform::ProcessEvents();
+    FPlatform->ProcessEvents();
     FQueue->RunDue();
 }
 
@@ -286,7 +291,7 @@ void TApplication::HandleException(const std::exception& e) {
         return;
     }
     std::fprintf(stderr, "%s: %s\n", Title.c_str(), e.what());
-    platform::ShowError(Title, e.what());
+    FPlatform->ShowError(Title, e.what());
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 // Forms and the application object.
 #include "ui/Clock.h"
 #include "ui/MessageQueue.h"
+#include "ui/Platform.h"
 #include "ui/WinControl.h"
 
 #include <functional>
@@ -85,8 +86,9 @@ private:
 
 class TApplication : public TComponent {
 public:
-    // Without a clock the application runs on the real one.
-    explicit TApplication(std::unique_ptr<Clock> clock = nullptr);
+    // The platform is the native side (ui/qt for the program); without a clock the application runs on
+    // the platform's real one.
+    explicit TApplication(std::unique_ptr<Platform> platform, std::unique_ptr<Clock> clock = nullptr);
     ~TApplication() override;
 
     void Initialize() {}
@@ -107,6 +109,7 @@ public:
     // Delivers what is waiting (native events, posted messages, due timers) without blocking.
     void ProcessMessages();
 
+    Platform& GetPlatform() { return *FPlatform; }
     MessageQueue& Queue() { return *FQueue; }
     Clock& GetClock() { return *FClock; }
     bool RealTime() const { return FRealTime; }
@@ -118,6 +121,7 @@ public:
 
 private:
     void RegisterForm(TForm* f);
+    std::unique_ptr<Platform> FPlatform;
     std::unique_ptr<Clock> FClock;
     std::unique_ptr<MessageQueue> FQueue;
     TForm* FMainForm = nullptr;

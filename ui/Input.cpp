@@ -1,6 +1,7 @@
 #include "ui/Input.h"
 
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/HitTest.h"
 #include "ui/WinControl.h"
 
@@ -41,7 +42,7 @@ void SetCaptureControl(TControl* c) {
         s.capture = nullptr;
         s.explicitCapture = false;
         TPoint p = ToControl(s.lastForm, old, s.lastPos.X, s.lastPos.Y);
-        Application->Guard([&] { old->MouseUp(mbLeft, 0, p.X, p.Y); });
+        Guarded([&] { old->MouseUp(mbLeft, 0, p.X, p.Y); });
     }
     s.capture = c;
     s.explicitCapture = c != nullptr;
@@ -84,7 +85,7 @@ void Mouse(TForm* form, MouseKind kind, TMouseButton button, TShiftState shift, 
     case MouseKind::DoublePress: {
         if (form->OnInput) {
             TAlive<TForm> alive(form);
-            Application->Guard([&] { form->OnInput(form); });
+            Guarded([&] { form->OnInput(form); });
             if (!alive) return;
         }
         s.buttons |= Flag(button);
@@ -101,17 +102,17 @@ void Mouse(TForm* form, MouseKind kind, TMouseButton button, TShiftState shift, 
         TPoint p = ToControl(form, target, x, y);
         if (kind == MouseKind::DoublePress) {
             TAlive<TControl> alive(target);
-            Application->Guard([&] { target->DblClick(); });
+            Guarded([&] { target->DblClick(); });
             if (!alive) return;
             shift |= ssDouble;
         }
-        Application->Guard([&] { target->MouseDown(button, shift, p.X, p.Y); });
+        Guarded([&] { target->MouseDown(button, shift, p.X, p.Y); });
         break;
     }
     case MouseKind::Move: {
         TControl* target = s.capture ? s.capture : ControlAt(form, {x, y});
         TPoint p = ToControl(form, target, x, y);
-        Application->Guard([&] { target->MouseMove(shift, p.X, p.Y); });
+        Guarded([&] { target->MouseMove(shift, p.X, p.Y); });
         break;
     }
     case MouseKind::Release: {
@@ -123,10 +124,10 @@ void Mouse(TForm* form, MouseKind kind, TMouseButton button, TShiftState shift, 
         if (button == mbLeft) s.pressed = nullptr;
         if (click) {
             TAlive<TControl> alive(target);
-            Application->Guard([&] { target->Click(); });
+            Guarded([&] { target->Click(); });
             if (!alive) return;
         }
-        Application->Guard([&] { target->MouseUp(button, shift & ~Flag(button), p.X, p.Y); });
+        Guarded([&] { target->MouseUp(button, shift & ~Flag(button), p.X, p.Y); });
         break;
     }
     }
@@ -143,7 +144,7 @@ void CaptureLost() {
     s.buttons = 0;
     if (c && wasExplicit && held && s.lastForm) {
         TPoint p = ToControl(s.lastForm, c, s.lastPos.X, s.lastPos.Y);
-        Application->Guard([&] { c->MouseUp(mbLeft, 0, p.X, p.Y); });
+        Guarded([&] { c->MouseUp(mbLeft, 0, p.X, p.Y); });
     }
 }
 

@@ -1,12 +1,26 @@
 #include "ui/MessageQueue.h"
 
-#include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/Timer.h"
 #include "ui/WinControl.h"
 
-#include <chrono>
-
 namespace ui {
+
+namespace {
+MessageQueue* gCurrent = nullptr;
+} // namespace
+
+MessageQueue* CurrentQueue() { return gCurrent; }
+
+MessageQueue::MessageQueue(Clock& clock) : FClock(&clock) {
+    FClock->OnWake = [this] { RunDue(); };
+    if (!gCurrent) gCurrent = this;
+}
+
+MessageQueue::~MessageQueue() {
+    FClock->OnWake = nullptr;
+    if (gCurrent == this) gCurrent = nullptr;
+}
 
 void MessageQueue::Post(TAlive<TWinControl> target, unsigned msg, std::uintptr_t w, std::intptr_t l) {
     FPosted.push_back({target, msg, w, l});
@@ -49,7 +63,7 @@ bool MessageQueue::DeliverOnePosted() {
     FPosted.pop_front();
     // A message to a destroyed control is dropped.
     if (TWinControl* c = p.target.Get()) {
-        Application->Guard([&] { c->Perform(p.msg, p.w, p.l); });
+        Guarded([&] { c->Perform(p.msg, p.w, p.l); });
     }
     return true;
 }
@@ -81,62 +95,8 @@ int MessageQueue::RunDue() {
     return n;
 }
 
-void MessageQueue::Advance(std::int64_t ms) {
-    auto* manual = dynamic_cast<ManualClock*>(FClock);
-    if (!manual) return;
-    std::int64_t target = Now() + ms;
-    while (DeliverOnePosted()) {
-    }
-    while (!FTimers.empty() && FTimers.begin()->first.first <= target) {
-        manual->Set(std::max(Now(), FTimers.begin()->first.first));
-        FireOneTimer(Now());
-        while (DeliverOnePosted()) {
-        }
-    }
-    manual->Set(target);
-    while (DeliverOnePosted()) {
-    }
-}
-
 void PostMessage(TAlive<TWinControl> handle, unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
-    Application->Queue().Post(handle, msg, wParam, lParam);
-}
-
-TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) { Reschedule(); }
-
-TTimer::~TTimer() {
-    if (Application) Application->Queue().Unschedule(this);
-}
-
-void TTimer::SetEnabled(bool e) {
-    if (e == FEnabled) return;
-    FEnabled = e;
-    Reschedule();
-}
-
-void TTimer::SetInterval(unsigned ms) {
-    if (ms == FInterval) return;
-    FInterval = ms;
-    Reschedule();
-}
-
-void TTimer::Reschedule() {
-    if (!Application) return;
-    MessageQueue& q = Application->Queue();
-    if (FEnabled && FInterval > 0)
-        q.Schedule(this, q.Now() + FInterval);
-    else
-        q.Unschedule(this);
-}
-
-void TTimer::Fire(std::int64_t due) {
-    MessageQueue& q = Application->Queue();
-    std::int64_t now = q.Now();
-    // Keep to the schedule; ticks missed by a stalled loop are dropped, not bunched.
-    std::int64_t next = due + FInterval;
-    if (next <= now) next = now + FInterval;
-    if (FEnabled && FInterval > 0) q.Schedule(this, next);
-    Application->Guard([&] { Raise(OnTimer, this); });
+    CurrentQueue()->Post(handle, msg, wParam, lParam);
 }
 
 } // namespace ui

@@ -16,7 +16,11 @@ class TWinControl;
 
 class MessageQueue {
 public:
-    explicit MessageQueue(Clock& clock) : FClock(&clock) {}
+    // The first queue made becomes the current one, until it goes.
+    explicit MessageQueue(Clock& clock);
+    ~MessageQueue();
+    MessageQueue(const MessageQueue&) = delete;
+    MessageQueue& operator=(const MessageQueue&) = delete;
 
     Clock& GetClock() const { return *FClock; }
     std::int64_t Now() const { return FClock->NowMs(); }
@@ -27,8 +31,6 @@ public:
 
     // Delivers every posted message, then every timer due by now; returns how many ran.
     int RunDue();
-    // Manual clock only: moves time forward, firing everything that falls due, in order.
-    void Advance(std::int64_t ms);
     bool HasPending() const { return !FPosted.empty() || !FTimers.empty(); }
     std::int64_t NextDeadline() const; // -1 when nothing is scheduled
     // How late the last timer tick was against its schedule, in microseconds.
@@ -56,6 +58,9 @@ private:
     std::uint64_t FSeq = 0;
     std::int64_t FLastLatenessUs = 0;
 };
+
+// The application's queue; nullptr when there is none.
+MessageQueue* CurrentQueue();
 
 // Queues a message for a windowed control's handle; it is delivered later, and only if the control still exists.
 void PostMessage(TAlive<TWinControl> handle, unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);

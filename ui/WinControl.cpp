@@ -3,6 +3,7 @@
 #include "ui/Forms.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace ui {
 
@@ -54,6 +55,11 @@ void TWinControl::SetBounds(int l, int t, int w, int h) {
     bool sized = w != Width() || h != Height();
     TControl::SetBounds(l, t, w, h);
     if (sized) Realign();
+}
+
+void TWinControl::EnableAlign() {
+    if (FAlignLock == 0) throw std::logic_error("EnableAlign without its DisableAlign");
+    if (--FAlignLock == 0) Realign();
 }
 
 void TWinControl::ChildChanged(TControl*) {

@@ -25,10 +25,9 @@ public:
     // Lays out the aligned children; runs by itself whenever something that matters changes.
     void Realign();
     // While disabled (a layout being built), children keep the bounds they are given.
+    // EnableAlign without its DisableAlign throws std::logic_error.
     void DisableAlign() { ++FAlignLock; }
-    void EnableAlign() {
-        if (--FAlignLock == 0) Realign();
-    }
+    void EnableAlign();
 
     // Keyboard: controls that take the focus.
     virtual bool CanFocus() const { return false; }

@@ -323,7 +323,7 @@ void InstallAccessibleFactory() {
 
 } // namespace ui::qt
 
-namespace ui::accessible {
+namespace ui::qt::accessible {
 
 void Changed(const TControl* c) {
     if (!qt::Listening() || qt::Registry().empty() || !qt::Live(c)) return;
@@ -361,4 +361,4 @@ void Forget(const TControl* c) {
     QAccessible::deleteAccessibleInterface(id);
 }
 
-} // namespace ui::accessible
+} // namespace ui::qt::accessible

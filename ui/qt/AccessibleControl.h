@@ -80,4 +80,12 @@ void InstallAccessibleFactory();
 // Hands every announcement to f as well, with or without a platform client listening (tests record them).
 void ListenAlways(void (*f)(QAccessibleEvent* e));
 
+// What the platform tells assistive technology about controls.
+namespace accessible {
+void Changed(const TControl* c);
+void ChildrenChanged(const TControl* w);
+void FocusMoved(const TControl* c);
+void Forget(const TControl* c);
+} // namespace accessible
+
 } // namespace ui::qt

@@ -28,13 +28,15 @@ void ClientWidget::paintEvent(QPaintEvent* e) {
     QRect r = e->rect();
     FForm->PaintClient(qp, Bounds(r.x(), r.y(), r.width(), r.height()));
     FWindow->FramePainted();
-    // Benchmark hook: start-up time is measured up to the main window's first frame.
+#ifdef VORTTULA_BENCH_HOOKS
+    // Start-up time is measured up to the main window's first frame.
     static const bool exitAfterFirstFrame =
         qEnvironmentVariableIntValue("VORTTULA_EXIT_AFTER_FIRST_FRAME") == 1;
     if (exitAfterFirstFrame && FForm == Application->MainForm())
         QTimer::singleShot(0, qApp, [] {
             if (Application) Application->Terminate();
         });
+#endif
     static bool iconAsked = false;
     if (!iconAsked) {
         iconAsked = true;

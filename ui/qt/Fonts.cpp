@@ -14,30 +14,6 @@
 
 namespace ui {
 
-std::string StripAccelerators(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        else if (text[i] == '&') continue;
-        out += text[i];
-    }
-    return out;
-}
-
-char AcceleratorOf(const std::string& text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&') continue;
-        char c = text[i + 1];
-        if (c == '&') {
-            ++i;
-            continue;
-        }
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-        return c;
-    }
-    return 0;
-}
-
 namespace qt {
 
 namespace {
@@ -78,8 +54,6 @@ void DrawText(QPainter& p, int x, int y, const std::string& text, const TFont& f
     p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, q);
 }
 
-} // namespace qt
-
 TSize MeasureText(const TFont& font, const std::string& text) {
     if (qt::IsSymbolFont(font)) return qt::SymbolsExtent(font, text);
     // Panels, buttons and labels measure their captions on every paint, and a glide tick repaints some of
@@ -96,4 +70,5 @@ TSize MeasureText(const TFont& font, const std::string& text) {
     return size;
 }
 
+} // namespace qt
 } // namespace ui

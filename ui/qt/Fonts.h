@@ -10,5 +10,6 @@ namespace ui::qt {
 
 // Draws text with its cell's top-left at (x, y).
 void DrawText(QPainter& p, int x, int y, const std::string& text, const TFont& font, bool accelerators);
+TSize MeasureText(const TFont& font, const std::string& text);
 
 } // namespace ui::qt

@@ -20,8 +20,6 @@
 
 namespace ui {
 
-std::unique_ptr<FormBackend> CreateFormBackend(TForm* form) { return std::make_unique<qt::FormWindow>(form); }
-
 namespace qt {
 
 FormWindow::FormWindow(TForm* form) : FForm(form) {

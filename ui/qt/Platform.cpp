@@ -2,7 +2,11 @@
 
 #include "ui/Forms.h"
 #include "ui/Resources.h"
+#include "ui/qt/AccessibleControl.h"
+#include "ui/qt/Fonts.h"
+#include "ui/qt/FormWindow.h"
 #include "ui/qt/Palette.h"
+#include "ui/qt/QtImage.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -89,8 +94,8 @@ public:
     RealClock() {
         FTimer.setTimerType(Qt::PreciseTimer);
         FTimer.setSingleShot(true);
-        QObject::connect(&FTimer, &QTimer::timeout, [] {
-            if (Application) Application->Queue().RunDue();
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            if (OnWake) OnWake();
         });
     }
     std::int64_t NowMs() const override { return NowUs() / 1000; }
@@ -112,27 +117,11 @@ private:
 };
 } // namespace
 
-bool Init(std::string& whyNot) {
-    if (QApplication::instance()) return true;
-    if (!DisplayReachable(whyNot)) return false;
-    gApp = new QApplication(gArgc, gArgv);
-    QApplication::setApplicationName("vorttula");
-    // No display name: Qt would append it to every window's title, and a title is the form's caption alone.
-    QApplication::setDesktopFileName("vorttula");
-    QApplication::setQuitOnLastWindowClosed(false);
-    qt::FollowPalette();
-    return true;
-}
-
 void SetWindowIcon() {
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(AppIcon());
 }
 
-void Shutdown() {
-    delete gApp;
-    gApp = nullptr;
-}
-
+#ifdef VORTTULA_BENCH_HOOKS
 namespace {
 // Benchmark hooks, read once the application and its queue exist: a run of fixed length, and the
 // lateness of every timer tick against its schedule appended to a file, one value in microseconds a line.
@@ -154,18 +143,60 @@ void BenchmarkHooks() {
     };
 }
 } // namespace
+#endif
 
-void RunLoop() {
-    BenchmarkHooks();
-    QApplication::exec();
-}
-void QuitLoop() { QCoreApplication::exit(0); }
-void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+namespace {
+class QtPlatform : public Platform {
+public:
+    QtPlatform() {
+        if (QApplication::instance()) return;
+        std::string why;
+        if (!DisplayReachable(why)) throw std::runtime_error(why);
+        gApp = new QApplication(gArgc, gArgv);
+        QApplication::setApplicationName("vorttula");
+        // No display name: Qt would append it to every window's title, and a title is the form's caption alone.
+        QApplication::setDesktopFileName("vorttula");
+        QApplication::setQuitOnLastWindowClosed(false);
+        qt::FollowPalette();
+    }
+    ~QtPlatform() override {
+        delete gApp;
+        gApp = nullptr;
+    }
 
-void ShowError(const std::string& title, const std::string& text) {
-    QMessageBox::critical(nullptr, QString::fromStdString(title), QString::fromStdString(text));
-}
+    std::unique_ptr<FormBackend> CreateFormBackend(TForm* form) override {
+        return std::make_unique<qt::FormWindow>(form);
+    }
+    std::unique_ptr<Clock> CreateRealClock() override { return std::make_unique<RealClock>(); }
 
-std::unique_ptr<Clock> CreateRealClock() { return std::make_unique<RealClock>(); }
+    void RunLoop() override {
+#ifdef VORTTULA_BENCH_HOOKS
+        BenchmarkHooks();
+#endif
+        QApplication::exec();
+    }
+    void QuitLoop() override { QCoreApplication::exit(0); }
+    void ProcessEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+    void ShowError(const std::string& title, const std::string& text) override {
+        QMessageBox::critical(nullptr, QString::fromStdString(title), QString::fromStdString(text));
+    }
+
+    TSize MeasureText(const TFont& font, const std::string& text) override { return qt::MeasureText(font, text); }
+    DecodedPicture DecodeBmp(std::span<const unsigned char> bytes, const std::string& what) override {
+        return qt::DecodeBmp(bytes, what);
+    }
+
+    void AccessibleChanged(const TControl* c) override { qt::accessible::Changed(c); }
+    void AccessibleChildrenChanged(const TControl* w) override { qt::accessible::ChildrenChanged(w); }
+    void AccessibleFocusMoved(const TControl* c) override { qt::accessible::FocusMoved(c); }
+    void AccessibleForget(const TControl* c) override { qt::accessible::Forget(c); }
+};
+} // namespace
 
 } // namespace ui::platform
+
+namespace ui::qt {
+
+std::unique_ptr<Platform> CreatePlatform() { return std::make_unique<platform::QtPlatform>(); }
+
+} // namespace ui::qt

@@ -68,7 +68,7 @@ std::uint32_t Le(std::span<const unsigned char> b, std::size_t at, int bytes) {
 
 } // namespace
 
-DecodedPicture DecodeBmp(std::span<const unsigned char> bytes, const std::string& what) {
+DecodedPicture qt::DecodeBmp(std::span<const unsigned char> bytes, const std::string& what) {
     auto fail = [&](const std::string& reason) {
         throw EInvalidGraphic("Invalid bitmap \"" + what + "\": " + reason);
     };

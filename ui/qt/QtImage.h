@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/Graphics.h"
+#include "ui/PictureDecoder.h"
 
 #include <QImage>
 
@@ -9,5 +10,7 @@ QImage ToQImage(const TBitmap& bmp);
 // The picture as a native image, at twice the pixels when the screen has them and the bitmap too.
 const QImage& CachedImage(const TBitmap& bmp, double devicePixelRatio);
 TBitmap FromQImage(const QImage& img);
+// The platform's BMP reading (ui/PictureDecoder.h says what it promises).
+DecodedPicture DecodeBmp(std::span<const unsigned char> bytes, const std::string& what);
 
 } // namespace ui::qt

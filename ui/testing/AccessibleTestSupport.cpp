@@ -1,5 +1,5 @@
 // Tests read the accessibility tree and its announcements the way a client does, through Qt's interfaces.
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 #include "ui/qt/AccessibleControl.h"
 #include "ui/qt/FormWindow.h"
 

@@ -1,6 +1,7 @@
-#include "ui/TestSupport.h"
+#include "ui/testing/TestSupport.h"
 
 #include "ui/Menus.h"
+#include "ui/testing/ManualTime.h"
 #include "ui/qt/ClientWidget.h"
 #include "ui/qt/FormWindow.h"
 
@@ -23,7 +24,7 @@ namespace ui::test {
 
 void Advance(std::int64_t ms) {
     Flush();
-    Application->Queue().Advance(ms);
+    AdvanceClock(ms);
     Flush();
 }
 

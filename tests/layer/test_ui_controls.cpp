@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,8 @@ TEST(Align, LeftAlignedInOrderOfLeftHiddenTakeNoRoomButKeepTheirLeft) {
         slots.push_back(s);
     }
     top->EnableAlign();
+    // Unbalanced, a programming error: it must not leave the layout locked or unlocked by surprise.
+    EXPECT_THROW(top->EnableAlign(), std::logic_error);
     EXPECT_EQ(slots[3]->Left(), 73);
     EXPECT_EQ(slots[1]->Left(), 146);
     EXPECT_EQ(slots[4]->Left(), 292); // closes the gap

@@ -1,7 +1,7 @@
 // Timers and posted messages under the manual clock.
 #include "ui/Forms.h"
 #include "ui/Panel.h"
-#include "ui/TestSupport.h"
+#include "ui/testing/ManualTime.h"
 #include "ui/Timer.h"
 
 #include <gtest/gtest.h>
@@ -41,16 +41,16 @@ TEST(Timers, FireOnScheduleInOrderAndStopWhenDisabled) {
     std::int64_t t0 = Now();
     a->SetEnabled(true);
     b->SetEnabled(true);
-    test::Advance(200);
+    test::AdvanceClock(200);
     std::vector<std::pair<char, std::int64_t>> want{{'b', t0 + 30}, {'a', t0 + 50}, {'b', t0 + 60},
                                                     {'b', t0 + 90}, {'a', t0 + 100}, {'a', t0 + 150},
                                                     {'a', t0 + 200}};
     EXPECT_EQ(fired, want);
     // A timer that destroys itself from its own tick.
     a->OnTimer = [&](TObject*) { delete a; };
-    test::Advance(50);
+    test::AdvanceClock(50);
     EXPECT_EQ(owner.ComponentCount(), 1);
-    test::Advance(500);
+    test::AdvanceClock(500);
     EXPECT_FALSE(Application->Queue().HasPending());
 }
 
@@ -63,7 +63,7 @@ TEST(PostedMessages, DeliveredLaterAndOnlyToControlsThatStillExist) {
     PostMessage(handle, WM_CLOSE, 0, 0);
     EXPECT_EQ(alive->closes, 0); // never at the post itself
     delete doomed;
-    test::Advance(0);
+    test::AdvanceClock(0);
     EXPECT_EQ(alive->closes, 1);
     EXPECT_EQ(handle.Get(), nullptr);
 }
@@ -79,6 +79,6 @@ TEST(PostedMessages, GoBeforeTimersThatFallDueAtTheSameTime) {
         t.SetEnabled(false);
     };
     PostMessage(c->Handle(), WM_CLOSE, 0, 0);
-    test::Advance(10);
+    test::AdvanceClock(10);
     EXPECT_EQ(order, std::vector<std::string>{"timer after close"});
 }
