@@ -137,6 +137,9 @@ TEST_F(Cards, PlayingCardIsBuiltHiddenWithBackAndFaceFromResources) {
     EXPECT_EQ(ace->Arvo(), 1);
     EXPECT_EQ(ace->Maa(), Ruutu);
     EXPECT_TRUE(SamePicture(ace->ImageList().Image(1), Resource("D01")));
+    // Every back draws alike, so the screen is sent one picture for all of them, not one each.
+    EXPECT_EQ(ace->ImageList().Image(0).Version(), list.Image(0).Version());
+    EXPECT_NE(ace->ImageList().Image(1).Version(), list.Image(1).Version());
 }
 
 TEST_F(Cards, ConstructionLoadsOnceAndSettersReloadOnlyOnRealChange) {

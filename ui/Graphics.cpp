@@ -78,6 +78,7 @@ void TBitmap::LoadFromStream(const unsigned char* data, std::size_t size, const 
     FBitCount = d.bitCount;
     FPalette = std::move(d.palette);
     FPixels = std::make_shared<std::vector<std::uint32_t>>(std::move(d.pixels));
+    FPending.reset();
     FMonochrome = FBitCount == 1;
     FHiRes.reset();
     Touch();
@@ -115,7 +116,15 @@ void TBitmap::LoadFromResourceName(const std::string& resName) {
         const ResourceEntry* r = FindResource(resName);
         if (!r) throw EResNotFound("Resource " + resName + " not found");
         TBitmap b;
-        b.LoadFromStream(r->data, r->size, resName);
+        const std::span<const unsigned char> bytes(r->data, r->size);
+        const DecodedPicture head = ReadBmpHeader(bytes, resName);
+        b.FWidth = head.width;
+        b.FHeight = head.height;
+        b.FBitCount = head.bitCount;
+        b.FMonochrome = head.bitCount == 1;
+        b.FPending = std::make_shared<Pending>();
+        b.FPending->read = [bytes, resName] { return DecodeBmp(bytes, resName); };
+        b.Touch();
         if (const ResourceEntry* hi = FindResource(resName + "@2x")) {
             b.FHiRes = std::make_shared<Twin>();
             b.FHiRes->make = [hi, what = resName + "@2x"] {
@@ -156,8 +165,11 @@ TBitmap TBitmap::Cropped(int w, int h) const {
     b.FWidth = w;
     b.FHeight = h;
     if (w == FWidth && h == FHeight && !FMonochrome) {
-        // Already opaque, as every way in stores it, and of the size asked for.
+        // Already opaque, as every way in stores it, and of the size asked for: it draws as this does, so
+        // the 52 card backs share one native image.
         b.FPixels = FPixels;
+        b.FPending = FPending;
+        b.FVersion = FVersion;
     } else {
         b.FPixels =
             std::make_shared<std::vector<std::uint32_t>>(std::size_t(w) * std::size_t(h), ToArgb(clWhite));
@@ -166,8 +178,8 @@ TBitmap TBitmap::Cropped(int w, int h) const {
         for (int y = 0; y < std::min(h, FHeight); ++y)
             std::copy_n(drawn.begin() + std::ptrdiff_t(y) * FWidth, cw,
                         b.FPixels->begin() + std::ptrdiff_t(y) * w);
+        b.Touch();
     }
-    b.Touch();
     if (FHiRes) {
         b.FHiRes = std::make_shared<Twin>();
         b.FHiRes->make = [src = FHiRes, w, h]() -> std::shared_ptr<const TBitmap> {
@@ -179,8 +191,27 @@ TBitmap TBitmap::Cropped(int w, int h) const {
     return b;
 }
 
+void TBitmap::Ensure() const {
+    if (!FPending) return;
+    if (!FPending->pixels) {
+        DecodedPicture d = FPending->read();
+        FPending->palette = std::move(d.palette);
+        FPending->pixels = std::make_shared<std::vector<std::uint32_t>>(std::move(d.pixels));
+        FPending->read = nullptr;
+    }
+    FPixels = FPending->pixels;
+    FPalette = FPending->palette;
+    FPending.reset();
+}
+
+const std::vector<std::uint32_t>& TBitmap::Palette() const {
+    Ensure();
+    return FPalette;
+}
+
 TColor TBitmap::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return clBlack;
+    Ensure();
     std::uint32_t p = (*FPixels)[std::size_t(y) * std::size_t(FWidth) + std::size_t(x)];
     if (FMonochrome) {
         // A monochrome bitmap knows only black and white.
@@ -192,6 +223,7 @@ TColor TBitmap::Pixel(int x, int y) const {
 
 void TBitmap::SetPixel(int x, int y, TColor c) {
     if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return;
+    Ensure();
     if (FPixels.use_count() > 1) FPixels = std::make_shared<std::vector<std::uint32_t>>(*FPixels);
     (*FPixels)[std::size_t(y) * std::size_t(FWidth) + std::size_t(x)] = ToArgb(c);
     Touch();
@@ -199,10 +231,12 @@ void TBitmap::SetPixel(int x, int y, TColor c) {
 
 const std::vector<std::uint32_t>& TBitmap::RawPixels() const {
     static const std::vector<std::uint32_t> none;
+    Ensure();
     return FPixels ? *FPixels : none;
 }
 
 std::vector<std::uint32_t> TBitmap::DrawnPixels() const {
+    Ensure();
     if (!FPixels) return {};
     if (!FMonochrome) return *FPixels;
     std::vector<std::uint32_t> out(FPixels->size());

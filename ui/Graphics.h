@@ -1,5 +1,6 @@
 #pragma once
 // Fonts, pens, brushes, the drawing canvas and bitmaps.
+#include "ui/PictureDecoder.h"
 #include "ui/Types.h"
 
 #include <functional>
@@ -84,11 +85,13 @@ public:
     int Height() const { return FHeight; }
     bool Empty() const { return FWidth == 0 || FHeight == 0; }
     int BitCount() const { return FBitCount; }
-    const std::vector<std::uint32_t>& Palette() const { return FPalette; }
+    const std::vector<std::uint32_t>& Palette() const;
 
     // A monochrome bitmap draws in black and white; a colour one in its own table's colours.
     bool Monochrome() const { return FMonochrome; }
-    void SetMonochrome(bool m) { FMonochrome = m, Touch(); }
+    void SetMonochrome(bool m) {
+        if (m != FMonochrome) FMonochrome = m, Touch();
+    }
 
     // Colour of one pixel as drawn, as a TColor.
     TColor Pixel(int x, int y) const;
@@ -113,9 +116,18 @@ private:
     std::uint64_t FVersion = 0;
     int FWidth = 0, FHeight = 0, FBitCount = 32;
     bool FMonochrome = false;
-    std::vector<std::uint32_t> FPalette;
+    mutable std::vector<std::uint32_t> FPalette;
     // Copies share their pixels until one of them is drawn on.
-    std::shared_ptr<std::vector<std::uint32_t>> FPixels;
+    mutable std::shared_ptr<std::vector<std::uint32_t>> FPixels;
+    // A resource's pixels are read when first asked for, once for every copy: most card faces are never
+    // shown in a game, and reading them all held up the first frame.
+    struct Pending {
+        std::function<DecodedPicture()> read;
+        std::shared_ptr<std::vector<std::uint32_t>> pixels;
+        std::vector<std::uint32_t> palette;
+    };
+    void Ensure() const;
+    mutable std::shared_ptr<Pending> FPending;
     // Shared by copies, like the pixels it stands for; made at most once.
     struct Twin {
         std::function<std::shared_ptr<const TBitmap>()> make;

@@ -16,5 +16,8 @@ struct DecodedPicture {
 
 // Throws ui::EInvalidGraphic naming `what` (a file or resource name) for anything it cannot read.
 DecodedPicture DecodeBmp(std::span<const unsigned char> bytes, const std::string& what);
+// The size and depth alone, from the header, without the pixels or the colour table; throws as DecodeBmp
+// does for a header it cannot read.
+DecodedPicture ReadBmpHeader(std::span<const unsigned char> bytes, const std::string& what);
 
 } // namespace ui

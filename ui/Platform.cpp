@@ -28,6 +28,11 @@ DecodedPicture DecodeBmp(std::span<const unsigned char> bytes, const std::string
     return gPlatform->DecodeBmp(bytes, what);
 }
 
+DecodedPicture ReadBmpHeader(std::span<const unsigned char> bytes, const std::string& what) {
+    if (!gPlatform) throw std::logic_error("a picture read before the application exists");
+    return gPlatform->ReadBmpHeader(bytes, what);
+}
+
 // Controls outlive the application in some tests and programs' exits; with no one listening, nothing to tell.
 namespace accessible {
 void Changed(const TControl* c) {

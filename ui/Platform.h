@@ -34,6 +34,7 @@ class Platform {
     virtual TSize MeasureText(const TFont& font, const std::string& text) = 0;
     // Reads a Windows BMP as ui/PictureDecoder.h promises.
     virtual DecodedPicture DecodeBmp(std::span<const unsigned char> bytes, const std::string& what) = 0;
+    virtual DecodedPicture ReadBmpHeader(std::span<const unsigned char> bytes, const std::string& what) = 0;
 
     // What assistive technology is told (ui/Accessible.h says when each is called).
     virtual void AccessibleChanged(const TControl* c) = 0;

@@ -80,7 +80,9 @@ bool DisplayReachable(std::string& why) {
 
 QIcon AppIcon() {
     QIcon icon;
-    for (const char* name : {"ICON16", "ICON24", "ICON32", "ICON48", "ICON64", "ICON128", "ICON256"}) {
+    // The sizes a title bar and a window switcher draw; launchers and docks take the larger ones from the
+    // installed desktop entry's icon theme. The two largest were nine tenths of the decoding and sending.
+    for (const char* name : {"ICON16", "ICON24", "ICON32", "ICON48", "ICON64"}) {
         if (const ResourceEntry* r = FindResource(name)) {
             QPixmap pm;
             if (pm.loadFromData(r->data, uint(r->size), "PNG")) icon.addPixmap(pm);
@@ -184,6 +186,9 @@ public:
     TSize MeasureText(const TFont& font, const std::string& text) override { return qt::MeasureText(font, text); }
     DecodedPicture DecodeBmp(std::span<const unsigned char> bytes, const std::string& what) override {
         return qt::DecodeBmp(bytes, what);
+    }
+    DecodedPicture ReadBmpHeader(std::span<const unsigned char> bytes, const std::string& what) override {
+        return qt::ReadBmpHeader(bytes, what);
     }
 
     void AccessibleChanged(const TControl* c) override { qt::accessible::Changed(c); }

@@ -68,14 +68,22 @@ std::uint32_t Le(std::span<const unsigned char> b, std::size_t at, int bytes) {
 
 } // namespace
 
-DecodedPicture qt::DecodeBmp(std::span<const unsigned char> bytes, const std::string& what) {
-    auto fail = [&](const std::string& reason) {
-        throw EInvalidGraphic("Invalid bitmap \"" + what + "\": " + reason);
-    };
-    QBuffer buffer;
-    buffer.setData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
+namespace {
+struct BmpHeader {
+    QSize size;
+    bool core = false;
+    int bitCount = 0;
+    std::uint32_t compression = 0;
+    std::uint64_t offset = 0;
+};
+
+[[noreturn]] void Fail(const std::string& what, const std::string& reason) {
+    throw EInvalidGraphic("Invalid bitmap \"" + what + "\": " + reason);
+}
+
+BmpHeader ReadHeader(std::span<const unsigned char> bytes, const std::string& what, QImageReader& reader) {
+    auto fail = [&](const std::string& reason) { Fail(what, reason); };
+    BmpHeader h;
     // The reader gives a picture stored top-down a negative height here, and (-1, -1) for one it cannot read.
     QSize size = reader.size();
     size.setHeight(std::abs(size.height()));
@@ -101,6 +109,40 @@ DecodedPicture qt::DecodeBmp(std::span<const unsigned char> bytes, const std::st
     const std::uint64_t offset = Le(bytes, 10, 4);
     if (offset > bytes.size() || bytes.size() - offset < stride * std::uint64_t(size.height()))
         fail("pixel data is truncated");
+    h.size = size;
+    h.core = core;
+    h.bitCount = bitCount;
+    h.compression = compression;
+    h.offset = offset;
+    return h;
+}
+} // namespace
+
+DecodedPicture qt::ReadBmpHeader(std::span<const unsigned char> bytes, const std::string& what) {
+    QBuffer buffer;
+    buffer.setData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    const BmpHeader h = ReadHeader(bytes, what, reader);
+    DecodedPicture out;
+    out.width = h.size.width();
+    out.height = h.size.height();
+    out.bitCount = h.bitCount;
+    return out;
+}
+
+DecodedPicture qt::DecodeBmp(std::span<const unsigned char> bytes, const std::string& what) {
+    auto fail = [&](const std::string& reason) { Fail(what, reason); };
+    QBuffer buffer;
+    buffer.setData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    const BmpHeader h = ReadHeader(bytes, what, reader);
+    const QSize size = h.size;
+    const bool core = h.core;
+    const int bitCount = h.bitCount;
+    const std::uint32_t compression = h.compression;
+    const std::uint64_t offset = h.offset;
 
     const QImage img = reader.read();
     if (img.isNull()) fail("its data cannot be read (" + reader.errorString().toStdString() + ")");
@@ -125,13 +167,18 @@ DecodedPicture qt::DecodeBmp(std::span<const unsigned char> bytes, const std::st
         for (int i = 0; i < img.colorCount(); ++i)
             out.palette.push_back(Le(bytes, table + std::size_t(i) * entry, 3));
         const QList<QRgb> colours = img.colorTable();
-        for (int y = 0; y < out.height; ++y)
+        // One index a byte, read a row at a time: asking pixel by pixel cost more than reading the file.
+        const QImage indexed =
+            img.format() == QImage::Format_Indexed8 ? img : img.convertToFormat(QImage::Format_Indexed8);
+        for (int y = 0; y < out.height; ++y) {
+            const uchar* line = indexed.constScanLine(y);
+            std::uint32_t* row = out.pixels.data() + std::size_t(y) * std::size_t(out.width);
             for (int x = 0; x < out.width; ++x) {
                 // Indices past a short colour table show as black rather than failing the whole picture.
-                const auto index = qsizetype(img.pixelIndex(x, y));
-                out.pixels[std::size_t(y) * std::size_t(out.width) + std::size_t(x)] =
-                    0xFF000000u | (index < colours.size() ? colours[index] : 0u);
+                const auto index = qsizetype(line[x]);
+                row[x] = 0xFF000000u | (index < colours.size() ? colours[index] : 0u);
             }
+        }
     } else {
         const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < out.height; ++y) {

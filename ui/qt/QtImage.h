@@ -12,5 +12,6 @@ const QImage& CachedImage(const TBitmap& bmp, double devicePixelRatio);
 TBitmap FromQImage(const QImage& img);
 // The platform's BMP reading (ui/PictureDecoder.h says what it promises).
 DecodedPicture DecodeBmp(std::span<const unsigned char> bytes, const std::string& what);
+DecodedPicture ReadBmpHeader(std::span<const unsigned char> bytes, const std::string& what);
 
 } // namespace ui::qt

@@ -47,6 +47,9 @@ class FakePlatform : public Platform {
     void ShowError(const std::string& title, const std::string& text) override;
     TSize MeasureText(const TFont& font, const std::string& text) override;
     DecodedPicture DecodeBmp(std::span<const unsigned char> bytes, const std::string& what) override;
+    DecodedPicture ReadBmpHeader(std::span<const unsigned char> bytes, const std::string& what) override {
+        return DecodeBmp(bytes, what);
+    }
     void AccessibleChanged(const TControl*) override {}
     void AccessibleChildrenChanged(const TControl*) override {}
     void AccessibleFocusMoved(const TControl*) override {}
