@@ -60,6 +60,30 @@ void TForm::SetMenu(TMainMenu* m) {
 
 void TForm::MenuChanged() { FBackend->MenuChanged(); }
 
+void TForm::MenuItemsChanged() {
+    if (!Destroying() && FMenu) MenuChanged();
+}
+
+void TForm::MouseInput(input::MouseKind kind, TMouseButton button, TShiftState shift, int x, int y) {
+    // The form hears of a press before it goes anywhere, and may close itself on it.
+    if ((kind == input::MouseKind::Press || kind == input::MouseKind::DoublePress) && OnInput) {
+        TAlive<TForm> alive(this);
+        Guarded([&] { OnInput(this); });
+        if (!alive) return;
+    }
+    input::Mouse(this, kind, button, shift, x, y);
+}
+
+// Focus is kept by the form, so the control asks the form it lies on.
+bool TWinControl::Focused() const {
+    TForm* f = ParentForm();
+    return f && f->ActiveControl() == this;
+}
+
+void TWinControl::SetFocus() {
+    if (TForm* f = ParentForm()) f->SetActiveControl(this);
+}
+
 void TForm::SetActiveControl(TWinControl* c) {
     if (c == FActiveControl) return;
     TWinControl* old = FActiveControl;

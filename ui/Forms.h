@@ -1,6 +1,8 @@
 #pragma once
 // Forms and the application object.
 #include "ui/Clock.h"
+#include "ui/Input.h"
+#include "ui/Menus.h"
 #include "ui/MessageQueue.h"
 #include "ui/Platform.h"
 #include "ui/WinControl.h"
@@ -17,7 +19,7 @@ class TBitmap;
 
 // A top-level window. Its Width and Height are those of its client area, below the menu bar;
 // Left and Top place the window on the screen.
-class TForm : public TWinControl {
+class TForm : public TWinControl, public MenuHost {
 public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
@@ -32,6 +34,7 @@ public:
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* m);
     void MenuChanged();
+    void MenuItemsChanged() override;
 
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* c);
@@ -43,6 +46,9 @@ public:
     // The user pressed a mouse button or a key in the window, before the press goes anywhere; calls made
     // by code (a handler called directly, Click()) are not input.
     TNotifyEvent OnInput;
+    // A mouse event from the native window, at a point of the client area: OnInput first, then the layer's
+    // routing.
+    void MouseInput(input::MouseKind kind, TMouseButton button, TShiftState shift, int x, int y);
 
     // Runs OnCreate once the layout is built.
     void DoCreate();

@@ -1,6 +1,5 @@
 #include "ui/Input.h"
 
-#include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/HitTest.h"
 #include "ui/WinControl.h"
@@ -12,7 +11,7 @@ struct State {
     TControl* capture = nullptr;
     bool explicitCapture = false; // set by code, not by a press
     TControl* pressed = nullptr;  // took the last left press; clicks go to it
-    TForm* lastForm = nullptr;
+    TWinControl* lastForm = nullptr;
     TPoint lastPos;               // form client coordinates
     TShiftState buttons = 0;
 };
@@ -25,7 +24,7 @@ TShiftState Flag(TMouseButton b) {
     return b == mbLeft ? ssLeft : b == mbRight ? ssRight : ssMiddle;
 }
 
-TPoint ToControl(TForm* form, TControl* c, int x, int y) {
+TPoint ToControl(TWinControl* form, TControl* c, int x, int y) {
     return c->ScreenToClient(form->ClientToScreen({x, y}));
 }
 
@@ -61,7 +60,7 @@ void Forget(TControl* c) {
     if (s.lastForm == c) s.lastForm = nullptr;
 }
 
-TControl* ControlAt(TForm* form, TPoint p) {
+TControl* ControlAt(TWinControl* form, TPoint p) {
     TWinControl* w = form;
     TPoint local = p;
     // Deepest visible, enabled windowed control; a disabled one hands the point to its parent.
@@ -75,7 +74,7 @@ TControl* ControlAt(TForm* form, TPoint p) {
     return g && g->Enabled() ? g : w;
 }
 
-void Mouse(TForm* form, MouseKind kind, TMouseButton button, TShiftState shift, int x, int y) {
+void Mouse(TWinControl* form, MouseKind kind, TMouseButton button, TShiftState shift, int x, int y) {
     State& s = S();
     s.lastForm = form;
     s.lastPos = {x, y};
@@ -83,11 +82,6 @@ void Mouse(TForm* form, MouseKind kind, TMouseButton button, TShiftState shift, 
     switch (kind) {
     case MouseKind::Press:
     case MouseKind::DoublePress: {
-        if (form->OnInput) {
-            TAlive<TForm> alive(form);
-            Guarded([&] { form->OnInput(form); });
-            if (!alive) return;
-        }
         s.buttons |= Flag(button);
         shift |= Flag(button);
         TControl* target = s.capture ? s.capture : ControlAt(form, {x, y});

@@ -1,6 +1,5 @@
 #include "ui/Menus.h"
 
-#include "ui/Forms.h"
 
 #include <algorithm>
 
@@ -42,13 +41,13 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
     Changed();
 }
 
-void TMenuItem::SetForm(TForm* f) {
+void TMenuItem::SetForm(MenuHost* f) {
     FForm = f;
     for (auto* i : FItems) i->SetForm(f);
 }
 
 void TMenuItem::Changed() {
-    if (FForm && !FForm->Destroying() && FForm->Menu()) FForm->MenuChanged();
+    if (FForm) FForm->MenuItemsChanged();
 }
 
 TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(this)) {}

@@ -7,7 +7,14 @@
 
 namespace ui {
 
-class TForm;
+// Whoever shows a menu and must hear when its items change: the form whose menu bar it is.
+class MenuHost {
+public:
+    virtual void MenuItemsChanged() = 0;
+
+protected:
+    ~MenuHost() = default;
+};
 
 class TMenuItem : public TComponent {
 public:
@@ -31,7 +38,7 @@ public:
     virtual void Click() { Raise(OnClick, this); }
     TNotifyEvent OnClick;
 
-    void SetForm(TForm* f); // the form whose menu bar shows this item
+    void SetForm(MenuHost* f); // the form whose menu bar shows this item
 
 private:
     void Changed();
@@ -39,14 +46,14 @@ private:
     bool FChecked = false, FEnabled = true;
     std::vector<TMenuItem*> FItems;
     TMenuItem* FParentItem = nullptr;
-    TForm* FForm = nullptr;
+    MenuHost* FForm = nullptr;
 };
 
 class TMainMenu : public TComponent {
 public:
     explicit TMainMenu(TComponent* AOwner);
     TMenuItem* Items() const { return FItems; }
-    void SetForm(TForm* f) { FItems->SetForm(f); }
+    void SetForm(MenuHost* f) { FItems->SetForm(f); }
 
 private:
     TMenuItem* FItems; // the invisible root, owned by the menu

@@ -1,6 +1,5 @@
 #include "ui/WinControl.h"
 
-#include "ui/Forms.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -115,14 +114,5 @@ void TWinControl::ParentPropsChanged() {
 }
 
 bool TWinControl::KeyDown(int, TShiftState) { return false; }
-
-bool TWinControl::Focused() const {
-    TForm* f = ParentForm();
-    return f && f->ActiveControl() == this;
-}
-
-void TWinControl::SetFocus() {
-    if (TForm* f = ParentForm()) f->SetActiveControl(this);
-}
 
 } // namespace ui

@@ -51,7 +51,7 @@ struct Layer : ::testing::Test {
         SetCaptureControl(nullptr);
         gLog = nullptr;
     }
-    void Mouse(MouseKind kind, int x, int y) { input::Mouse(form, kind, mbLeft, 0, x, y); }
+    void Mouse(MouseKind kind, int x, int y) { form->MouseInput(kind, mbLeft, 0, x, y); }
     std::vector<std::string> Take() { return std::exchange(log, {}); }
 };
 } // namespace

@@ -64,7 +64,7 @@ void ClientWidget::Mouse(QMouseEvent* e, int kind) {
         else return;
     }
     QPoint p = e->position().toPoint();
-    input::Mouse(FForm, k, b, Mods(e->modifiers()), p.x(), p.y());
+    FForm->MouseInput(k, b, Mods(e->modifiers()), p.x(), p.y());
     e->accept();
 }
 
