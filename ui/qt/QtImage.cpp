@@ -118,31 +118,36 @@ BmpHeader ReadHeader(std::span<const unsigned char> bytes, const std::string& wh
 }
 } // namespace
 
-DecodedPicture qt::ReadBmpHeader(std::span<const unsigned char> bytes, const std::string& what) {
+namespace {
+// A reader over the bytes, with the header already read and checked.
+struct BmpFile {
     QBuffer buffer;
-    buffer.setData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    const BmpHeader h = ReadHeader(bytes, what, reader);
+    QImageReader reader;
+    BmpHeader head;
+    BmpFile(std::span<const unsigned char> bytes, const std::string& what) {
+        buffer.setData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        reader.setFormat("bmp");
+        head = ReadHeader(bytes, what, reader);
+    }
+};
+} // namespace
+
+DecodedPicture qt::ReadBmpHeader(std::span<const unsigned char> bytes, const std::string& what) {
+    const BmpFile file(bytes, what);
     DecodedPicture out;
-    out.width = h.size.width();
-    out.height = h.size.height();
-    out.bitCount = h.bitCount;
+    out.width = file.head.size.width();
+    out.height = file.head.size.height();
+    out.bitCount = file.head.bitCount;
     return out;
 }
 
 DecodedPicture qt::DecodeBmp(std::span<const unsigned char> bytes, const std::string& what) {
     auto fail = [&](const std::string& reason) { Fail(what, reason); };
-    QBuffer buffer;
-    buffer.setData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    const BmpHeader h = ReadHeader(bytes, what, reader);
-    const QSize size = h.size;
-    const bool core = h.core;
-    const int bitCount = h.bitCount;
-    const std::uint32_t compression = h.compression;
-    const std::uint64_t offset = h.offset;
+    BmpFile file(bytes, what);
+    QImageReader& reader = file.reader;
+    const auto& [size, core, bitCount, compression, offset] = file.head;
 
     const QImage img = reader.read();
     if (img.isNull()) fail("its data cannot be read (" + reader.errorString().toStdString() + ")");
