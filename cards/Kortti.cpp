@@ -96,6 +96,11 @@ std::string TKuvaKortti::Tiedosto() const { return KaksiNumeroa("card", FArvo, "
 
 void TKuvaKortti::Paint() { FImageList->Draw(Canvas(), 0, 0, FNakyy == Kuva ? 1 : 0); }
 
+bool TKuvaKortti::Opaque() const {
+    return FImageList->Count() > (FNakyy == Kuva ? 1 : 0) && FImageList->Width() >= Width() &&
+           FImageList->Height() >= Height();
+}
+
 // ---- TPeliKortti ----
 
 TPeliKortti::TPeliKortti(ui::TComponent* AOwner, int i, TMaa maa, TLataaMyohemmin)

@@ -53,6 +53,8 @@ public:
 
     // Position 0 the back, position 1 the face.
     const ui::TImageList& ImageList() const { return *FImageList; }
+    // The picture drawn fills the card whenever the list holds it at the card's size.
+    bool Opaque() const override;
 
 protected:
     // An empty back name takes the file picture of a plain picture card.

@@ -48,4 +48,9 @@ TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner) {
     SetPosition(poScreenCenter);
 }
 
+// The main window makes the box when first asked; it must not find one that went with an earlier application.
+TAboutBox::~TAboutBox() {
+    if (AboutBox == this) AboutBox = nullptr;
+}
+
 void TAboutBox::OKButtonClick(TObject*) { Close(); }

@@ -9,6 +9,7 @@
 class TAboutBox : public ui::TForm {
 public:
     explicit TAboutBox(ui::TComponent* AOwner);
+    ~TAboutBox() override;
 
     ui::TPanel* Panel1;
     ui::TLabel *ProductName, *Version, *Copyright, *Comments;

@@ -1,6 +1,6 @@
-// Program start: the command line, then the application object, the two windows, the message loop.
+// Program start: the command line, then the application object, the main window, the message loop; the About
+// box is made when first opened.
 #include "coach/LearnMenu.h"
-#include "game/AboutVort.h"
 #include "game/CommandLine.h"
 #include "game/Jako.h"
 #include "game/vortmain.h"
@@ -46,7 +46,6 @@ int main(int argc, char** argv) {
         app.Initialize();
         app.MainFormOnTaskBar = true;
         app.CreateForm(FormVort);
-        app.CreateForm(AboutBox);
         coach::Attach(*FormVort, "", &history);
         app.Run();
         return 0;

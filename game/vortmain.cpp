@@ -125,6 +125,8 @@ void TFormVort::Cards51Click(TObject* Sender) {
 }
 
 void TFormVort::About1Click(TObject*) {
+    // Made when first asked for: most games never open it, and it cost the start a window.
+    if (!AboutBox && Application) Application->CreateForm(AboutBox);
     if (AboutBox) AboutBox->ShowModal();
 }
 

@@ -1,6 +1,7 @@
 // Pictures read from BMP bytes and files: every depth, its colour table, and bad input refused cleanly.
 #include "ui/Exceptions.h"
 #include "ui/Graphics.h"
+#include "ui/PictureDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -151,8 +152,14 @@ TEST_P(BmpDepths, DecodesExactColoursAndKeepsPalette) {
     h.width = width;
     h.height = bottomUp ? height : -height;
     h.bitCount = static_cast<std::uint16_t>(bitCount);
-    const auto bmp =
-        DecodeBmp(MakeBmp(h, palette, PackRows(width, height, bitCount, values, bottomUp)), "x.bmp");
+    const Bytes file = MakeBmp(h, palette, PackRows(width, height, bitCount, values, bottomUp));
+    const auto bmp = DecodeBmp(file, "x.bmp");
+
+    // What a picture from the program's resources is sized by before it is decoded.
+    const ui::DecodedPicture head = ui::ReadBmpHeader(file, "x.bmp");
+    EXPECT_EQ(head.width, width);
+    EXPECT_EQ(head.height, height);
+    EXPECT_EQ(head.bitCount, bitCount);
 
     EXPECT_EQ(bmp.Width(), width);
     EXPECT_EQ(bmp.Height(), height);

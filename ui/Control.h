@@ -101,6 +101,8 @@ public:
 
     // Draws this control at its own origin; windowed controls draw their background here.
     virtual void PaintTo(TCanvas& canvas);
+    // True when PaintTo covers every pixel of the bounds, so what lies beneath need not be drawn.
+    virtual bool Opaque() const { return false; }
 
     // What assistive technology is told. The name is the caption without its '&' marks unless the window
     // that knows what the control means says otherwise; a value is a number the control shows.

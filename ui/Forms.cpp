@@ -224,23 +224,36 @@ void TForm::WndProc(TMessage& msg) {
 }
 
 void TForm::PaintTo(TCanvas& canvas) {
-    if (canvas.FPainter) canvas.FPainter->FillRect(ClientRect(), Color());
+    if (canvas.FPainter) FillBackground(*canvas.FPainter, Color());
 }
 
 namespace {
-void PaintTree(TControl* c, TCanvas& canvas, Painter& p) {
-    c->PaintTo(canvas);
-    auto* w = dynamic_cast<TWinControl*>(c);
+// Whether one opaque child hides all of the area, so the control's own drawing would be painted over.
+bool HiddenByChild(const TWinControl& w, const TRect& area) {
+    for (int i = 0; i < w.ControlCount(); ++i) {
+        const TControl* child = w.Controls(i);
+        if (child->Visible() && child->Opaque() && Intersect(area, child->BoundsRect()) == area) return true;
+    }
+    return false;
+}
+
+// clip: the painter's clip, in c's coordinates. Each child gets its own origin and clip and hands both back
+// by moving the origin back; the next child replaces the clip, so none is saved and restored.
+void PaintTree(TControl* c, TCanvas& canvas, Painter& p, const TRect& clip) {
+    auto* w = c->IsWindowed() ? static_cast<TWinControl*>(c) : nullptr;
+    if (!w || !HiddenByChild(*w, clip)) c->PaintTo(canvas);
     if (!w) return;
-    TRect clip = p.ClipBounds();
     for (int i = 0; i < w->ControlCount(); ++i) {
         TControl* child = w->Controls(i);
-        if (!child->Visible() || Intersect(clip, child->BoundsRect()).IsEmpty()) continue;
-        p.Save();
-        p.Translate(child->Left(), child->Top());
-        p.ClipRect(Rect(0, 0, child->Width(), child->Height()));
-        PaintTree(child, canvas, p);
-        p.Restore();
+        if (!child->Visible()) continue;
+        const TRect area = Intersect(clip, child->BoundsRect());
+        if (area.IsEmpty()) continue;
+        const int dx = child->Left(), dy = child->Top();
+        const TRect local = Rect(area.Left - dx, area.Top - dy, area.Right - dx, area.Bottom - dy);
+        p.Translate(dx, dy);
+        p.SetClip(local);
+        PaintTree(child, canvas, p, local);
+        p.Translate(-dx, -dy);
     }
 }
 } // namespace
@@ -250,7 +263,8 @@ void TForm::PaintClient(Painter& painter, const TRect& clip) {
     canvas.FPainter = &painter;
     painter.Save();
     painter.ClipRect(clip);
-    PaintTree(this, canvas, painter);
+    const TRect area = painter.ClipBounds();
+    if (!area.IsEmpty()) PaintTree(this, canvas, painter, area);
     painter.Restore();
 }
 

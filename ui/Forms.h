@@ -75,6 +75,7 @@ public:
 
     void WndProc(TMessage& msg) override;
     void PaintTo(TCanvas& canvas) override;
+    bool Opaque() const override { return true; }
 
 protected:
     void CaptionChanged() override;

@@ -15,6 +15,7 @@ public:
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment a);
     bool Transparent() const { return FTransparent; }
+    bool Opaque() const override { return !FTransparent; }
     void SetTransparent(bool t);
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool w);

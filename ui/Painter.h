@@ -19,6 +19,8 @@ public:
     virtual void Restore() = 0;
     virtual void Translate(int dx, int dy) = 0;
     virtual void ClipRect(const TRect& r) = 0; // intersects the current clip
+    // Replaces the clip; r, in current coordinates, must lie within the clip the painting began with.
+    virtual void SetClip(const TRect& r) = 0;
     virtual TRect ClipBounds() const = 0;      // in current coordinates
 
     virtual void Rectangle(const TRect& r, const TPen& pen, const TBrush& brush) = 0;

@@ -50,10 +50,19 @@ TRect DrawBevel(Painter& p, TRect r, TBevelCut cut, int width, TColor surface) {
     return r;
 }
 
+bool TPanel::SeeThrough() const {
+    if (FBevelInner != bvNone || FBevelOuter != bvNone || !Parent() || Parent()->Color() != Color()) return false;
+    if (Caption().find_first_not_of(' ') != std::string::npos || (Font().Style & (fsUnderline | fsStrikeOut)))
+        return false;
+    if (Parent()->Opaque()) return true;
+    auto* panel = dynamic_cast<const TPanel*>(Parent());
+    return panel && panel->SeeThrough();
+}
+
 void TPanel::PaintTo(TCanvas& canvas) {
     Painter* p = canvas.FPainter;
-    if (!p) return;
-    p->FillRect(ClientRect(), Color());
+    if (!p || SeeThrough()) return;
+    FillBackground(*p, Color());
     TRect r = DrawBevel(*p, ClientRect(), FBevelOuter, FBevelWidth, Color());
     DrawBevel(*p, r, FBevelInner, FBevelWidth, Color());
     if (!Caption().empty()) {

@@ -16,6 +16,10 @@ public:
     void SetBevelWidth(int w);
 
     void PaintTo(TCanvas& canvas) override;
+    bool Opaque() const override { return !SeeThrough(); }
+    // A panel without bevels or a visible caption, in the colour of a parent that fills its background,
+    // would draw only what the parent draws beneath it, so it draws nothing and the parent fills for it.
+    bool SeeThrough() const;
 
 protected:
     TRect AdjustedClientRect() const override;

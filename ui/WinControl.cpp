@@ -1,5 +1,7 @@
 #include "ui/WinControl.h"
 
+#include "ui/Painter.h"
+
 
 #include <algorithm>
 #include <stdexcept>
@@ -114,5 +116,36 @@ void TWinControl::ParentPropsChanged() {
 }
 
 bool TWinControl::KeyDown(int, TShiftState) { return false; }
+
+namespace {
+// Cuts b out of every rectangle in parts; each piece falls apart into at most four bands.
+void CutOut(std::vector<TRect>& parts, const TRect& b) {
+    std::vector<TRect> kept;
+    for (const TRect& a : parts) {
+        const TRect x = Intersect(a, b);
+        if (x.IsEmpty()) {
+            kept.push_back(a);
+            continue;
+        }
+        if (a.Top < x.Top) kept.push_back(Rect(a.Left, a.Top, a.Right, x.Top));
+        if (x.Bottom < a.Bottom) kept.push_back(Rect(a.Left, x.Bottom, a.Right, a.Bottom));
+        if (a.Left < x.Left) kept.push_back(Rect(a.Left, x.Top, x.Left, x.Bottom));
+        if (x.Right < a.Right) kept.push_back(Rect(x.Right, x.Top, a.Right, x.Bottom));
+    }
+    parts.swap(kept);
+}
+} // namespace
+
+void TWinControl::FillBackground(Painter& p, TColor c) const {
+    // Most of a window lies under panels and cards that fill their own bounds; filling it first as well
+    // was most of what a repaint cost.
+    std::vector<TRect> parts{Intersect(ClientRect(), p.ClipBounds())};
+    for (int i = 0; i < ControlCount() && !parts.empty(); ++i) {
+        const TControl* child = Controls(i);
+        if (child->Visible() && child->Opaque()) CutOut(parts, child->BoundsRect());
+    }
+    for (const TRect& r : parts)
+        if (!r.IsEmpty()) p.FillRect(r, c);
+}
 
 } // namespace ui

@@ -35,6 +35,9 @@ public:
     bool Focused() const;
     void SetFocus();
 
+    // Fills the client area within the painter's clip, except where opaque children will paint over it.
+    void FillBackground(class Painter& p, TColor c) const;
+
 protected:
     // The area that aligned children share (a panel keeps its bevel out of it).
     virtual TRect AdjustedClientRect() const { return ClientRect(); }

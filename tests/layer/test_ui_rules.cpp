@@ -28,6 +28,7 @@ template <class Base> class Probe : public Base {
     void MouseMove(TShiftState, int x, int y) override { Log("move", x, y); }
     void MouseUp(TMouseButton, TShiftState, int x, int y) override { Log("up", x, y); }
     void PaintTo(TCanvas& canvas) override { canvas.FPainter->Text(0, 0, this->Name(), this->Font(), false); }
+    bool Opaque() const override { return false; } // it draws its name only
 
   private:
     void Log(const char* what, int x, int y) {
@@ -125,7 +126,7 @@ TEST_F(Layer, PaintingGoesBottomToTopGraphicChildrenBeneathWindowedOnesAndOnlyWh
     g2->SendToBack();
     test::RecordingPainter p;
     form->PaintClient(p, Rect(0, 0, 200, 120));
-    EXPECT_EQ(p.calls, (std::vector<std::string>{"fill 0,0,300,200", "text 40,40 g2", "text 0,0 g1",
+    EXPECT_EQ(p.calls, (std::vector<std::string>{"fill 0,0,200,120", "text 40,40 g2", "text 0,0 g1",
                                                  "text 10,10 w", "text 15,15 wg"}));
 
     auto& backend = test::FakeBackendOf(form);
@@ -136,6 +137,69 @@ TEST_F(Layer, PaintingGoesBottomToTopGraphicChildrenBeneathWindowedOnesAndOnlyWh
     backend.invalidated.clear();
     w->Invalidate(); // nothing to repaint on a hidden window
     EXPECT_TRUE(backend.invalidated.empty());
+}
+
+namespace {
+constexpr TColor kParents = clSystemColor | 0xFF; // the parent's colour
+
+TPanel* MakePanel(TWinControl* parent, TRect r, TBevelCut bevel, TColor color) {
+    auto* p = new TPanel(parent);
+    p->SetParent(parent);
+    p->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    p->SetBevelOuter(bevel);
+    p->SetCaption(" ");
+    if (color == kParents)
+        p->SetParentColor(true);
+    else
+        p->SetColor(color);
+    return p;
+}
+
+std::vector<std::string> Only(const std::vector<std::string>& calls, const std::string& kind) {
+    std::vector<std::string> out;
+    for (const auto& c : calls)
+        if (c.rfind(kind + " ", 0) == 0) out.push_back(c);
+    return out;
+}
+} // namespace
+
+TEST_F(Layer, BackgroundsAreFilledOnceWhereNoOpaqueChildPaintsOver) {
+    // An opaque panel, a see-through one inside it (no bevel, blank caption, its parent's colour), and in that
+    // an opaque one again; a probe that draws only its name covers nothing.
+    auto* outer = MakePanel(form, Bounds(10, 10, 100, 100), bvNone, clRed);
+    auto* clear = MakePanel(outer, Bounds(0, 0, 50, 50), bvNone, kParents);
+    MakePanel(clear, Bounds(5, 5, 10, 10), bvNone, clBlue);
+    new Win(form, form, "probe", Bounds(200, 0, 20, 20));
+    EXPECT_TRUE(clear->SeeThrough());
+    EXPECT_FALSE(outer->SeeThrough());
+    test::RecordingPainter p;
+    form->PaintClient(p, Rect(0, 0, 300, 200));
+    EXPECT_EQ(Only(p.calls, "fill"),
+              (std::vector<std::string>{"fill 0,0,300,10", "fill 0,110,300,200", "fill 0,10,10,110",
+                                        "fill 110,10,300,110", "fill 10,10,110,110", "fill 15,15,25,25"}));
+
+    // A caption, a bevel or a colour of its own makes a panel draw for itself again.
+    clear->SetCaption("x");
+    EXPECT_FALSE(clear->SeeThrough());
+    clear->SetCaption(" ");
+    clear->SetBevelOuter(bvRaised);
+    EXPECT_FALSE(clear->SeeThrough());
+    clear->SetBevelOuter(bvNone);
+    clear->SetColor(clGreen);
+    EXPECT_FALSE(clear->SeeThrough());
+}
+
+TEST_F(Layer, AControlWhollyHiddenByAnOpaqueChildWhereDirtyIsNotDrawn) {
+    auto* framed = MakePanel(form, Bounds(150, 100, 100, 80), bvRaised, clRed);
+    MakePanel(framed, Bounds(10, 10, 50, 50), bvNone, clBlue);
+    test::RecordingPainter p;
+    form->PaintClient(p, Rect(170, 120, 180, 130));
+    // Neither the form nor the framed panel (whose bevel would show as lines) draws anything.
+    EXPECT_EQ(Only(p.calls, "fill"), std::vector<std::string>{"fill 170,120,180,130"});
+    EXPECT_TRUE(Only(p.calls, "line").empty());
+    p.calls.clear();
+    form->PaintClient(p, Rect(155, 105, 165, 115)); // partly outside the child: the frame is drawn
+    EXPECT_FALSE(Only(p.calls, "line").empty());
 }
 
 TEST_F(Layer, AnyControlCanAnswerTheFormsKeysBySayingWhichItWants) {

@@ -8,8 +8,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStaticText>
+#include <QTextLayout>
 #include <QString>
 #include <map>
+#include <memory>
 #include <tuple>
 
 namespace ui {
@@ -17,18 +19,65 @@ namespace ui {
 namespace qt {
 
 namespace {
-// Shaping a caption was most of what a repaint cost, and captions seldom change: each text is laid out once
-// per font and then drawn from that.
-const QStaticText& Prepared(const QString& text, const QFont& font) {
-    static std::map<std::pair<QString, QString>, QStaticText> cache;
-    auto key = std::make_pair(font.key(), text);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+// A caption as it will be drawn: shaping it was most of what a repaint cost, and captions seldom change, so
+// each text is laid out once per font and then drawn from that.
+struct Caption {
+    QFont font;
+    bool blank = false;
+    QStaticText plain;
+    std::unique_ptr<QTextLayout> underlined; // a caption whose accelerator letters are underlined
+    int height = 0;                          // its cell, which cuts off what reaches below
+};
+
+// The text without its '&' marks and where the letters they mark now stand ("&&" is one '&').
+QString WithoutMarks(const QString& q, QList<QTextLayout::FormatRange>& marks) {
+    QString out;
+    for (qsizetype i = 0; i < q.size(); ++i) {
+        if (q[i] == QLatin1Char('&') && i + 1 < q.size()) {
+            ++i;
+            if (q[i] != QLatin1Char('&')) {
+                QTextLayout::FormatRange r;
+                r.start = int(out.size());
+                r.length = 1;
+                r.format.setFontUnderline(true);
+                marks.push_back(r);
+            }
+        } else if (q[i] == QLatin1Char('&')) {
+            continue;
+        }
+        out += q[i];
+    }
+    return out;
+}
+
+const Caption& Prepared(const std::string& text, const TFont& font, bool accelerators) {
+    using Key = std::tuple<std::string, int, TFontStyles, std::string, bool>;
+    static std::map<Key, Caption> cache;
+    Key key{font.Name, font.Height, font.Style, text, accelerators};
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
     if (cache.size() > 256) cache.clear();
-    QStaticText st(text);
-    st.setTextFormat(Qt::PlainText);
-    st.prepare(QTransform(), font);
-    return cache.emplace(std::move(key), std::move(st)).first->second;
+    Caption c;
+    c.font = ToQFont(font);
+    QString q = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    // Most panels carry the caption " ", which shows nothing unless a line is drawn through or under it.
+    c.blank = q.trimmed().isEmpty() && !(font.Style & (fsUnderline | fsStrikeOut));
+    QList<QTextLayout::FormatRange> marks;
+    if (accelerators && q.contains(QLatin1Char('&'))) q = WithoutMarks(q, marks);
+    if (marks.isEmpty()) {
+        c.plain.setText(q);
+        c.plain.setTextFormat(Qt::PlainText);
+        c.plain.prepare(QTransform(), c.font);
+    } else {
+        c.underlined = std::make_unique<QTextLayout>(q, c.font);
+        c.underlined->setFormats(marks);
+        c.underlined->setCacheEnabled(true);
+        c.underlined->beginLayout();
+        QTextLine line = c.underlined->createLine();
+        line.setPosition(QPointF(0, 0));
+        c.underlined->endLayout();
+        c.height = QFontMetrics(c.font).height();
+    }
+    return cache.emplace(std::move(key), std::move(c)).first->second;
 }
 } // namespace
 
@@ -37,21 +86,20 @@ void DrawText(QPainter& p, int x, int y, const std::string& text, const TFont& f
         DrawSymbols(p, x, y, accelerators ? StripAccelerators(text) : text, font);
         return;
     }
-    QString q = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    // Most panels carry the caption " ", which shows nothing unless a line is drawn through or under it.
-    if (q.trimmed().isEmpty() && !(font.Style & (fsUnderline | fsStrikeOut))) return;
-    QFont qf = ToQFont(font);
+    // Most panels carry the caption " ": seen without a lookup.
+    if (text.find_first_not_of(' ') == std::string::npos && !(font.Style & (fsUnderline | fsStrikeOut))) return;
+    const Caption& c = Prepared(text, font, accelerators);
+    if (c.blank) return;
     const TColor rgb = ColorToRGB(font.Color);
-    p.setFont(qf);
+    p.setFont(c.font);
     p.setPen(QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
-    if (!accelerators || !q.contains(QLatin1Char('&'))) {
-        p.drawStaticText(x, y, Prepared(q, qf));
-        return;
-    }
-    QFontMetrics m(qf);
-    // Wide enough never to cut the text: measuring it first would shape it twice on every paint.
-    QRect r(x, y, 1 << 16, m.height());
-    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, q);
+    if (c.underlined) {
+        p.save();
+        p.setClipRect(QRect(x, y, 1 << 16, c.height), Qt::IntersectClip);
+        c.underlined->draw(&p, QPointF(x, y));
+        p.restore();
+    } else
+        p.drawStaticText(x, y, c.plain);
 }
 
 TSize MeasureText(const TFont& font, const std::string& text) {

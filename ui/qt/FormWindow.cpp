@@ -24,9 +24,6 @@ namespace qt {
 
 FormWindow::FormWindow(TForm* form) : FForm(form) {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    FMenuBar = new QMenuBar(this);
-    FMenuBar->setNativeMenuBar(false);
-    FMenuBar->hide();
     FScroll = new QScrollArea(this);
     FScroll->setFrameShape(QFrame::NoFrame);
     FScroll->setWidgetResizable(false);
@@ -52,16 +49,18 @@ FormWindow::~FormWindow() { FShuttingDown = true; }
 
 void FormWindow::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
+int FormWindow::MenuHeight() const { return FMenuBar && !FMenuBar->isHidden() ? FMenuBar->sizeHint().height() : 0; }
+
 void FormWindow::SetClientSize(int w, int h) {
-    int mh = FMenuBar->isHidden() ? 0 : FMenuBar->sizeHint().height();
+    int mh = MenuHeight();
     if (width() != w || height() != h + mh) resize(w, h + mh);
     ViewportResized();
 }
 
 void FormWindow::ViewportResized() {
     // Placed by hand: a hidden window gets its resize events only when shown, and sizes must hold before.
-    int mh = FMenuBar->isHidden() ? 0 : FMenuBar->sizeHint().height();
-    FMenuBar->setGeometry(0, 0, width(), mh);
+    int mh = MenuHeight();
+    if (FMenuBar) FMenuBar->setGeometry(0, 0, width(), mh);
     FScroll->setGeometry(0, mh, width(), height() - mh);
     TSize extent = FForm->ContentExtent();
     int cw = std::max(width(), extent.cx), ch = std::max(height() - mh, extent.cy);
@@ -184,13 +183,23 @@ void FormWindow::MenuChanged() {
 }
 
 void FormWindow::RebuildMenu() {
-    FMenuBar->clear();
     FActions.clear();
     TMainMenu* m = FForm->Menu();
-    bool wasHidden = FMenuBar->isHidden();
+    const bool wasHidden = !FMenuBar || FMenuBar->isHidden();
     if (!m || m->Items()->Count() == 0) {
-        FMenuBar->hide();
+        if (FMenuBar) {
+            FMenuBar->clear();
+            FMenuBar->hide();
+        }
     } else {
+        // Made only for a window that has a menu: a menu bar costs a window without one a good part of its
+        // start.
+        if (!FMenuBar) {
+            FMenuBar = new QMenuBar(this);
+            FMenuBar->setNativeMenuBar(false);
+            FMenuBar->lower(); // first among the window's children, as a menu bar is
+        }
+        FMenuBar->clear();
         std::function<void(QMenu*, TMenuItem*)> fill = [&](QMenu* menu, TMenuItem* parent) {
             for (int i = 0; i < parent->Count(); ++i) {
                 TMenuItem* item = parent->Items(i);
@@ -227,7 +236,7 @@ void FormWindow::RebuildMenu() {
         FMenuBar->show();
     }
     SyncMenu();
-    if (wasHidden != FMenuBar->isHidden()) SetClientSize(FForm->Width(), FForm->Height());
+    if (wasHidden != (!FMenuBar || FMenuBar->isHidden())) SetClientSize(FForm->Width(), FForm->Height());
 }
 
 void FormWindow::SyncMenu() {

@@ -65,7 +65,8 @@ private:
     bool FFirstFrame = true; // a window manager's frame is known by the first frame, not before the show
     // The window that was active when this one was shown modally; it gets the keyboard back afterwards.
     QPointer<QWidget> FReturnTo;
-    QMenuBar* FMenuBar = nullptr;
+    QMenuBar* FMenuBar = nullptr; // made when the window first has a menu
+    int MenuHeight() const;
     // A window not yet shown builds its native menu once, when it first shows, however often it changed.
     bool FMenuStale = false;
     QScrollArea* FScroll = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -134,7 +135,35 @@ struct BmpFile {
 };
 } // namespace
 
+namespace {
+// Size and depth straight from a plain header; the picture is checked in full when it is decoded. Setting up
+// a reader for each of the 53 pictures was a good part of the start.
+bool PlainHeader(std::span<const unsigned char> bytes, DecodedPicture& out) {
+    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return false;
+    const std::uint32_t info = Le(bytes, 14, 4);
+    if (info != 40 && info != 108 && info != 124) return false;
+    const auto width = std::int32_t(Le(bytes, 18, 4)), height = std::int32_t(Le(bytes, 22, 4));
+    const int bitCount = int(Le(bytes, 28, 2));
+    const std::uint32_t compression = Le(bytes, 30, 4);
+    if (width <= 0 || height == 0 || height == INT32_MIN || width > kMaxSide || std::abs(height) > kMaxSide ||
+        std::int64_t(width) * std::abs(height) > kMaxPixels)
+        return false;
+    if (!(compression == 0 && (bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 24)))
+        return false;
+    const std::uint64_t stride = (std::uint64_t(width) * std::uint64_t(bitCount) + 31) / 32 * 4;
+    const std::uint64_t offset = Le(bytes, 10, 4);
+    if (offset < 54 || offset > bytes.size() || bytes.size() - offset < stride * std::uint64_t(std::abs(height)))
+        return false;
+    out.width = width;
+    out.height = std::abs(height);
+    out.bitCount = bitCount;
+    return true;
+}
+} // namespace
+
 DecodedPicture qt::ReadBmpHeader(std::span<const unsigned char> bytes, const std::string& what) {
+    DecodedPicture plain;
+    if (PlainHeader(bytes, plain)) return plain;
     const BmpFile file(bytes, what);
     DecodedPicture out;
     out.width = file.head.size.width();

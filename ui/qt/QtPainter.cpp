@@ -19,16 +19,51 @@ QColor Q(TColor c) {
 QRect QR(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 } // namespace
 
-void QtPainter::Save() { P.save(); }
-void QtPainter::Restore() { P.restore(); }
-void QtPainter::Translate(int dx, int dy) { P.translate(dx, dy); }
+QtPainter::QtPainter(QPainter& p) : P(p) {
+    FState.clipped = P.hasClipping();
+    if (FState.clipped) {
+        const QRect b = P.clipBoundingRect().toAlignedRect();
+        FState.clip = Bounds(b.x(), b.y(), b.width(), b.height());
+    }
+}
 
-void QtPainter::ClipRect(const TRect& r) { P.setClipRect(QR(r), P.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip); }
+void QtPainter::Save() {
+    P.save();
+    FSaved.push_back(FState);
+}
+
+void QtPainter::Restore() {
+    P.restore();
+    FState = FSaved.back();
+    FSaved.pop_back();
+}
+
+void QtPainter::Translate(int dx, int dy) {
+    P.translate(dx, dy);
+    FState.dx += dx;
+    FState.dy += dy;
+}
+
+namespace {
+TRect Shifted(const TRect& r, int dx, int dy) { return Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy); }
+} // namespace
+
+void QtPainter::ClipRect(const TRect& r) {
+    P.setClipRect(QR(r), FState.clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+    const TRect own = Shifted(r, FState.dx, FState.dy);
+    FState.clip = FState.clipped ? Intersect(FState.clip, own) : own;
+    FState.clipped = true;
+}
+
+void QtPainter::SetClip(const TRect& r) {
+    P.setClipRect(QR(r), Qt::ReplaceClip);
+    FState.clip = Shifted(r, FState.dx, FState.dy);
+    FState.clipped = true;
+}
 
 TRect QtPainter::ClipBounds() const {
-    if (!P.hasClipping()) return Rect(-100000, -100000, 100000, 100000);
-    QRect b = P.clipBoundingRect().toAlignedRect();
-    return Bounds(b.x(), b.y(), b.width(), b.height());
+    if (!FState.clipped) return Rect(-100000, -100000, 100000, 100000);
+    return Shifted(FState.clip, -FState.dx, -FState.dy);
 }
 
 void QtPainter::Rectangle(const TRect& r, const TPen& pen, const TBrush& brush) {

@@ -58,6 +58,10 @@ void RecordingPainter::ClipRect(const TRect& r) {
         FState.clip, Rect(r.Left + FState.dx, r.Top + FState.dy, r.Right + FState.dx, r.Bottom + FState.dy));
 }
 
+void RecordingPainter::SetClip(const TRect& r) {
+    FState.clip = Rect(r.Left + FState.dx, r.Top + FState.dy, r.Right + FState.dx, r.Bottom + FState.dy);
+}
+
 TRect RecordingPainter::ClipBounds() const {
     const TRect& c = FState.clip;
     return Rect(c.Left - FState.dx, c.Top - FState.dy, c.Right - FState.dx, c.Bottom - FState.dy);

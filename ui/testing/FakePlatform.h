@@ -70,6 +70,7 @@ class RecordingPainter : public Painter {
     void Restore() override;
     void Translate(int dx, int dy) override { FState.dx += dx, FState.dy += dy; }
     void ClipRect(const TRect& r) override;
+    void SetClip(const TRect& r) override;
     TRect ClipBounds() const override;
     void Rectangle(const TRect& r, const TPen&, const TBrush&) override { Record("rectangle", r); }
     void Ellipse(const TRect& r, const TPen&, const TBrush&) override { Record("ellipse", r); }
