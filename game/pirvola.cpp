@@ -10,7 +10,8 @@
 
 #include <cstdio>
 #include <exception>
-#include <iostream>
+#include <ext/stdio_filebuf.h>
+#include <ostream>
 
 namespace {
 
@@ -26,7 +27,11 @@ int Print(const CommandLine& line) {
 
 // Status 1, as for a game that cannot start: the command line itself was right.
 int Export(const std::string& target) {
-    const std::string error = records::exportCsv(records::defaultPath(), target, std::cout);
+    // A stream of its own over standard output: including the standard streams would set them up, and the
+    // locale behind them, at every start of the game.
+    __gnu_cxx::stdio_filebuf<char> buffer(stdout, std::ios::out);
+    std::ostream out(&buffer);
+    const std::string error = records::exportCsv(records::defaultPath(), target, out);
     if (error.empty()) return 0;
     std::fprintf(stderr, "vorttula: cannot export: %s\n", error.c_str());
     return 1;

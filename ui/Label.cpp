@@ -55,8 +55,23 @@ std::vector<std::string> TLabel::Lines() const {
     return lines;
 }
 
+void TLabel::SetParent(TWinControl* p) {
+    TGraphicControl::SetParent(p);
+    if (FSizePending && Parent()) AdjustBounds();
+}
+
 void TLabel::AdjustBounds() {
-    if (!FAutoSize) return;
+    if (!FAutoSize) {
+        FSizePending = false;
+        return;
+    }
+    // Measured once the label is placed: a layout being built gives caption and font before the parent, the
+    // parent's font may replace the label's, and measuring a font is much of what a window costs to open.
+    if (!Parent()) {
+        FSizePending = true;
+        return;
+    }
+    FSizePending = false;
     auto lines = Lines();
     int w = 0, h = 0;
     for (auto& l : lines) {

@@ -21,6 +21,7 @@ public:
     void SetWordWrap(bool w);
     TWinControl* FocusControl() const { return FFocusControl; }
     void SetFocusControl(TWinControl* c) { FFocusControl = c; }
+    void SetParent(TWinControl* p) override;
 
 protected:
     void Paint() override;
@@ -31,6 +32,7 @@ protected:
 private:
     std::vector<std::string> Lines() const;
     bool FAutoSize = true, FTransparent = false, FWordWrap = false;
+    bool FSizePending = false; // a size asked for before the label had a parent
     TAlignment FAlignment = taLeftJustify;
     TWinControl* FFocusControl = nullptr;
 };
