@@ -4,6 +4,7 @@
 #include "ui/Panel.h"
 #include "ui/PaintBox.h"
 #include "ui/Timer.h"
+#include "ui/testing/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -173,4 +174,22 @@ TEST(Coordinates, ParentColorAndFontFollowTheParent) {
     l->SetColor(clRed);
     p->SetColor(clBlue);
     EXPECT_EQ(l->Color(), clRed);
+}
+
+TEST(Label, SizesToItsCaptionOnceItHasAParentUnlessSizedByHand) {
+    using test::FakePlatform;
+    TForm form(Application);
+    auto* sized = new TLabel(&form);
+    sized->SetBounds(5, 6, 1, 1);
+    sized->SetCaption("abcd");
+    auto* kept = new TLabel(&form); // a layout's label with a size of its own, as the counters have
+    kept->SetCaption("abcd");
+    kept->SetAutoSize(false);
+    kept->SetBounds(7, 8, 65, 33);
+    sized->SetParent(&form);
+    kept->SetParent(&form);
+    EXPECT_EQ(sized->BoundsRect(), Bounds(5, 6, 4 * FakePlatform::CharWidth, FakePlatform::LineHeight));
+    EXPECT_EQ(kept->BoundsRect(), Bounds(7, 8, 65, 33));
+    sized->SetCaption("ab");
+    EXPECT_EQ(sized->Width(), 2 * FakePlatform::CharWidth);
 }
