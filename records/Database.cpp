@@ -4,7 +4,20 @@
 
 namespace records {
 
+namespace {
+// The history is a few pages read once at start and written once per game: SQLite's up-front page cache of
+// 20 pages would be most of what the records cost in memory. Must come before SQLite is first used.
+void SmallFootprint() {
+    static const bool done = [] {
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        return true;
+    }();
+    (void)done;
+}
+} // namespace
+
 Database::Database(const std::string& path, Mode mode) {
+    SmallFootprint();
     int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {

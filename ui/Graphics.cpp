@@ -235,6 +235,12 @@ const std::vector<std::uint32_t>& TBitmap::RawPixels() const {
     return FPixels ? *FPixels : none;
 }
 
+std::shared_ptr<const std::vector<std::uint32_t>> TBitmap::SharedDrawnPixels() const {
+    Ensure();
+    if (FMonochrome || !FPixels) return nullptr;
+    return FPixels;
+}
+
 std::vector<std::uint32_t> TBitmap::DrawnPixels() const {
     Ensure();
     if (!FPixels) return {};

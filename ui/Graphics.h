@@ -99,6 +99,9 @@ public:
     // Drawn pixels, 0xFFRRGGBB, row-major, top-down.
     std::vector<std::uint32_t> DrawnPixels() const;
     const std::vector<std::uint32_t>& RawPixels() const;
+    // The pixels as drawn, shared, for a native picture that borrows them instead of keeping a copy; empty
+    // for a monochrome picture, whose pixels draw otherwise. A later change to this bitmap copies first.
+    std::shared_ptr<const std::vector<std::uint32_t>> SharedDrawnPixels() const;
 
     // Optional sharper pixels at twice the size for screens with two device pixels per point. A resource's
     // twin is decoded on the first call, so a screen that never asks for it never pays for it.

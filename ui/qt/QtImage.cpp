@@ -26,6 +26,20 @@ QImage ToQImage(const TBitmap& bmp) {
     return img;
 }
 
+namespace {
+// A native picture over the bitmap's own pixels, which it keeps alive: a second copy of every picture drawn
+// was memory for nothing. The bitmap copies its pixels before it is drawn on, so these never change.
+QImage BorrowedImage(const TBitmap& bmp) {
+    auto pixels = bmp.SharedDrawnPixels();
+    if (!pixels || pixels->size() != std::size_t(bmp.Width()) * std::size_t(bmp.Height())) return ToQImage(bmp);
+    using Keep = std::shared_ptr<const std::vector<std::uint32_t>>;
+    auto* keep = new Keep(pixels);
+    return QImage(reinterpret_cast<const uchar*>(pixels->data()), bmp.Width(), bmp.Height(),
+                  qsizetype(bmp.Width()) * 4, QImage::Format_RGB32,
+                  [](void* k) { delete static_cast<Keep*>(k); }, keep);
+}
+} // namespace
+
 const QImage& CachedImage(const TBitmap& bmp, double dpr) {
     static std::unordered_map<std::uint64_t, QImage> cache;
     const TBitmap* src = &bmp;
@@ -34,7 +48,7 @@ const QImage& CachedImage(const TBitmap& bmp, double dpr) {
     auto it = cache.find(src->Version());
     if (it != cache.end()) return it->second;
     if (cache.size() > 4096) cache.clear();
-    QImage img = ToQImage(*src);
+    QImage img = hi ? ToQImage(*src) : BorrowedImage(*src);
     if (hi) img.setDevicePixelRatio(2.0);
     return cache[src->Version()] = img;
 }
