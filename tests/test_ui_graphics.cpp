@@ -237,3 +237,27 @@ TEST(Bitmaps, CopiesOfOneResourceStayIndependentAndKeepTheirSharperTwin) {
     TBitmap plain(4, 4, clRed);
     EXPECT_EQ(plain.HiRes(), nullptr);
 }
+
+// On a surface of two device pixels per point a picture's sharper twin is copied pixel for pixel, also when
+// the window is drawn into a picture of that density (as a screenshot is).
+TEST(Bitmaps, ASharperTwinIsDrawnPixelForPixelOnADoubleDensitySurface) {
+    TBitmap plain(2, 2, clRed);
+    auto twin = std::make_shared<TBitmap>(4, 4, clRed);
+    twin->SetPixel(1, 0, clBlue); // a detail only the twin has
+    plain.SetHiRes(twin);
+    TForm form(Application);
+    form.SetClientSize(20, 20);
+    auto* box = new TPaintBox(&form);
+    box->SetBounds(3, 2, 10, 10);
+    box->SetParent(&form);
+    box->OnPaint = [&](TObject*) { box->Canvas().Draw(1, 1, plain); };
+    form.Show();
+    const auto shot = test::RenderWindow(&form, 2);
+    // The picture's corner at (4, 3) in points is (8, 6) in device pixels.
+    EXPECT_EQ(shot->Pixel(8, 6), clRed);
+    EXPECT_EQ(shot->Pixel(9, 6), clBlue);
+    EXPECT_EQ(shot->Pixel(10, 6), clRed);
+    EXPECT_EQ(shot->Pixel(11, 9), clRed);
+    EXPECT_NE(shot->Pixel(12, 6), clRed);
+    form.Hide();
+}

@@ -48,9 +48,8 @@ const QImage& CachedImage(const TBitmap& bmp, double dpr) {
     auto it = cache.find(src->Version());
     if (it != cache.end()) return it->second;
     if (cache.size() > 4096) cache.clear();
-    QImage img = hi ? ToQImage(*src) : BorrowedImage(*src);
-    if (hi) img.setDevicePixelRatio(2.0);
-    return cache[src->Version()] = img;
+    // A sharper twin keeps a ratio of 1: the painter draws it in device pixels (see QtPainter::Bitmap).
+    return cache[src->Version()] = BorrowedImage(*src);
 }
 
 TBitmap FromQImage(const QImage& in) {

@@ -112,8 +112,20 @@ void QtPainter::Text(int x, int y, const std::string& text, const TFont& font, b
 }
 
 void QtPainter::Bitmap(int x, int y, const TBitmap& bmp) {
-    const QImage& img = CachedImage(bmp, P.device() ? P.device()->devicePixelRatioF() : 1.0);
-    P.drawImage(QPointF(x, y), img);
+    // The ratio of the surface painted on, also when a window is drawn into a picture of its own ratio.
+    const double dpr = P.deviceTransform().m11();
+    const QImage& img = CachedImage(bmp, dpr);
+    if (img.width() == bmp.Width()) {
+        P.drawImage(QPointF(x, y), img);
+        return;
+    }
+    // The twin, in device pixels: told to draw a picture of ratio 2 on a painter scaled by 2, the painter
+    // takes its slow path for scaled pictures, and that was most of a repaint at scale 2.
+    const double k = double(img.width()) / bmp.Width();
+    P.save();
+    P.scale(1 / k, 1 / k);
+    P.drawImage(QPointF(x * k, y * k), img);
+    P.restore();
 }
 
 void QtPainter::Button(const TRect& r, const ButtonLook& look) {

@@ -4,6 +4,7 @@
 #include "ui/testing/ManualTime.h"
 #include "ui/qt/ClientWidget.h"
 #include "ui/qt/FormWindow.h"
+#include "ui/qt/QtImage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -172,6 +173,17 @@ TRect FrameOf(TForm* form) {
 }
 
 std::unique_ptr<TBitmap> Render(TForm* form) { return form->Render(); }
+
+std::unique_ptr<TBitmap> RenderWindow(TForm* form, int ratio) {
+    auto* window = dynamic_cast<QWidget*>(form->Backend());
+    if (!window) throw std::logic_error("the form has no window to render");
+    QImage img(window->width() * ratio, window->height() * ratio, QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
+    img.fill(Qt::black);
+    window->render(&img);
+    img.setDevicePixelRatio(1);
+    return std::make_unique<TBitmap>(qt::FromQImage(img));
+}
 
 void Soon(std::function<void()> f) { QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection); }
 

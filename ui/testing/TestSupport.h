@@ -52,6 +52,8 @@ TRect ScreenArea();
 TRect FrameOf(TForm* form);
 
 std::unique_ptr<TBitmap> Render(TForm* form);
+// The whole window as a surface of `ratio` device pixels per point would show it, in device pixels.
+std::unique_ptr<TBitmap> RenderWindow(TForm* form, int ratio);
 
 // What assistive technology reads, through Qt's accessibility interfaces from the form's window down.
 struct AccessibleNode {
