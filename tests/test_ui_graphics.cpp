@@ -3,6 +3,7 @@
 #include "ui/Forms.h"
 #include "ui/ImageList.h"
 #include "ui/Label.h"
+#include "ui/Menus.h"
 #include "ui/PaintBox.h"
 #include "ui/Painter.h"
 #include "ui/Panel.h"
@@ -259,5 +260,35 @@ TEST(Bitmaps, ASharperTwinIsDrawnPixelForPixelOnADoubleDensitySurface) {
     EXPECT_EQ(shot->Pixel(10, 6), clRed);
     EXPECT_EQ(shot->Pixel(11, 9), clRed);
     EXPECT_NE(shot->Pixel(12, 6), clRed);
+    form.Hide();
+}
+
+// The menu bar is drawn once per title and state and then copied: a title that changes state must be drawn
+// anew, and one that changes back must look as it did.
+TEST(MenuBar, ATitleIsDrawnAnewWhenItsStateChanges) {
+    TForm form(Application);
+    form.SetClientSize(200, 40);
+    auto* menu = new TMainMenu(&form);
+    auto* file = new TMenuItem(&form);
+    file->SetCaption("&File");
+    file->Add(new TMenuItem(&form));
+    menu->Items()->Add(file);
+    form.SetMenu(menu);
+    form.Show();
+    auto bar = [&] {
+        const auto shot = test::RenderWindow(&form, 1);
+        std::vector<TColor> row;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 60; ++x)
+                row.push_back(shot->Pixel(x, y));
+        return row;
+    };
+    const auto enabled = bar();
+    file->SetEnabled(false);
+    test::Settle(50);
+    EXPECT_NE(bar(), enabled);
+    file->SetEnabled(true);
+    test::Settle(50);
+    EXPECT_EQ(bar(), enabled);
     form.Hide();
 }

@@ -5,6 +5,7 @@
 #include "ui/Menus.h"
 #include "ui/Placement.h"
 #include "ui/qt/ClientWidget.h"
+#include "ui/qt/MenuBarStyle.h"
 #include "ui/qt/QtImage.h"
 #include "ui/qt/QtPainter.h"
 
@@ -182,6 +183,18 @@ void FormWindow::MenuChanged() {
         RebuildMenu();
 }
 
+namespace {
+// One for every menu bar; it goes with the application, after the windows.
+QStyle* SharedMenuBarStyle() {
+    static QPointer<MenuBarStyle> style;
+    if (!style) {
+        style = new MenuBarStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+} // namespace
+
 void FormWindow::RebuildMenu() {
     FActions.clear();
     TMainMenu* m = FForm->Menu();
@@ -197,6 +210,7 @@ void FormWindow::RebuildMenu() {
         if (!FMenuBar) {
             FMenuBar = new QMenuBar(this);
             FMenuBar->setNativeMenuBar(false);
+            FMenuBar->setStyle(SharedMenuBarStyle());
             FMenuBar->lower(); // first among the window's children, as a menu bar is
         }
         FMenuBar->clear();
