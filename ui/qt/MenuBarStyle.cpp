@@ -36,6 +36,21 @@ QImage DrawnOn(const QColor& under, const QStyle* style, QStyle::ControlElement 
     img.setDevicePixelRatio(1);
     return img;
 }
+
+// The picture as runs of rows of one colour each, or nothing when some row holds two colours.
+std::vector<std::pair<int, QRgb>> RowsOfOneColour(const QImage& img) {
+    std::vector<std::pair<int, QRgb>> runs;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb c = img.pixel(0, y);
+        for (int x = 1; x < img.width(); ++x)
+            if (img.pixel(x, y) != c) return {};
+        if (!runs.empty() && runs.back().second == c)
+            ++runs.back().first;
+        else
+            runs.emplace_back(1, c);
+    }
+    return runs;
+}
 } // namespace
 
 void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -64,25 +79,38 @@ void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* optio
     if (it == FDrawn.end()) {
         if (FDrawn.size() > 64) FDrawn.clear();
         const QStyle* base = baseStyle();
-        QImage a = DrawnOn(Qt::magenta, base, element, option, painter, widget, dpr, format);
+        Drawn d;
+        d.image = DrawnOn(Qt::magenta, base, element, option, painter, widget, dpr, format);
         // Kept only when it covers its whole area: drawn on two different surfaces, it came out the same.
-        if (a != DrawnOn(Qt::cyan, base, element, option, painter, widget, dpr, format)) a = QImage();
-        it = FDrawn.emplace(std::move(key), std::move(a)).first;
+        if (d.image != DrawnOn(Qt::cyan, base, element, option, painter, widget, dpr, format))
+            d.image = QImage();
+        else if (!(d.rows = RowsOfOneColour(d.image)).empty())
+            d.image = QImage();
+        it = FDrawn.emplace(std::move(key), std::move(d)).first;
     }
-    const QImage& drawn = it->second;
-    if (drawn.isNull()) {
+    const Drawn& drawn = it->second;
+    if (drawn.image.isNull() && drawn.rows.empty()) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    if (dpr == 1.0) {
-        painter->drawImage(option->rect.topLeft(), drawn);
-        return;
-    }
     // In device pixels, one to one: a picture of another density would take the painter's scaling path.
-    painter->save();
-    painter->scale(1 / dpr, 1 / dpr);
-    painter->drawImage(QPointF(option->rect.left() * dpr, option->rect.top() * dpr), drawn);
-    painter->restore();
+    const bool scaled = dpr != 1.0;
+    if (scaled) {
+        painter->save();
+        painter->scale(1 / dpr, 1 / dpr);
+    }
+    const int left = int(std::lround(option->rect.left() * dpr)), top = int(std::lround(option->rect.top() * dpr));
+    if (!drawn.image.isNull()) {
+        painter->drawImage(QPoint(left, top), drawn.image);
+    } else {
+        const int width = int(std::ceil(option->rect.width() * dpr));
+        int y = top;
+        for (const auto& [count, colour] : drawn.rows) {
+            painter->fillRect(QRect(left, y, width, count), QColor::fromRgb(colour));
+            y += count;
+        }
+    }
+    if (scaled) painter->restore();
 }
 
 } // namespace ui::qt

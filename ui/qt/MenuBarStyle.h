@@ -6,6 +6,8 @@
 
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace ui::qt {
 
@@ -18,8 +20,13 @@ public:
 private:
     // Element, text, state, size, device pixels per point, palette, font, direction, target format.
     using Key = std::tuple<int, QString, int, int, int, double, qint64, QString, int, int>;
-    // A null image: the style leaves part of the area to what lies beneath, so it is drawn each time.
-    mutable std::map<Key, QImage> FDrawn;
+    struct Drawn {
+        QImage image; // null: the style leaves part of the area to what lies beneath, so it is drawn each time
+        // Rows of one colour each, in device pixels, as runs (count, colour); then no image is kept. The
+        // empty part of the bar is such, and as a picture it would be most of what the menu bar holds.
+        std::vector<std::pair<int, QRgb>> rows;
+    };
+    mutable std::map<Key, Drawn> FDrawn;
 };
 
 } // namespace ui::qt
