@@ -3,14 +3,22 @@
 
 namespace ui {
 
-std::string StripAccelerators(const std::string& text) {
+std::string StripAccelerators(const std::string& text, std::vector<std::size_t>* marked) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        else if (text[i] == '&') continue;
+        if (text[i] == '&' && i + 1 < text.size()) {
+            ++i;
+            if (marked && text[i] != '&') marked->push_back(out.size());
+        } else if (text[i] == '&') {
+            continue;
+        }
         out += text[i];
     }
     return out;
+}
+
+bool ShowsNothing(const std::string& caption, const TFont& font) {
+    return caption.find_first_not_of(' ') == std::string::npos && !(font.Style & (fsUnderline | fsStrikeOut));
 }
 
 char AcceleratorOf(const std::string& text) {

@@ -4,6 +4,7 @@
 #include "ui/Types.h"
 
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -36,7 +37,10 @@ public:
 // Text metrics without a painter.
 TSize MeasureText(const TFont& font, const std::string& text);
 // The caption without its '&' marks ("&&" stands for one '&').
-std::string StripAccelerators(const std::string& text);
+// With `marked`, also where the letters the marks underline stand in the result (byte offsets).
+std::string StripAccelerators(const std::string& text, std::vector<std::size_t>* marked = nullptr);
+// A caption of blanks alone, in a font that draws no line under or through it, shows nothing.
+bool ShowsNothing(const std::string& caption, const TFont& font);
 // The accelerator letter of a caption, upper case, or 0.
 char AcceleratorOf(const std::string& text);
 

@@ -52,8 +52,7 @@ TRect DrawBevel(Painter& p, TRect r, TBevelCut cut, int width, TColor surface) {
 
 bool TPanel::SeeThrough() const {
     if (FBevelInner != bvNone || FBevelOuter != bvNone || !Parent() || Parent()->Color() != Color()) return false;
-    if (Caption().find_first_not_of(' ') != std::string::npos || (Font().Style & (fsUnderline | fsStrikeOut)))
-        return false;
+    if (!ShowsNothing(Caption(), Font())) return false;
     if (Parent()->Opaque()) return true;
     auto* panel = dynamic_cast<const TPanel*>(Parent());
     return panel && panel->SeeThrough();

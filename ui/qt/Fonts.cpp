@@ -23,32 +23,10 @@ namespace {
 // each text is laid out once per font and then drawn from that.
 struct Caption {
     QFont font;
-    bool blank = false;
     QStaticText plain;
     std::unique_ptr<QTextLayout> underlined; // a caption whose accelerator letters are underlined
     int height = 0;                          // its cell, which cuts off what reaches below
 };
-
-// The text without its '&' marks and where the letters they mark now stand ("&&" is one '&').
-QString WithoutMarks(const QString& q, QList<QTextLayout::FormatRange>& marks) {
-    QString out;
-    for (qsizetype i = 0; i < q.size(); ++i) {
-        if (q[i] == QLatin1Char('&') && i + 1 < q.size()) {
-            ++i;
-            if (q[i] != QLatin1Char('&')) {
-                QTextLayout::FormatRange r;
-                r.start = int(out.size());
-                r.length = 1;
-                r.format.setFontUnderline(true);
-                marks.push_back(r);
-            }
-        } else if (q[i] == QLatin1Char('&')) {
-            continue;
-        }
-        out += q[i];
-    }
-    return out;
-}
 
 const Caption& Prepared(const std::string& text, const TFont& font, bool accelerators) {
     using Key = std::tuple<std::string, int, TFontStyles, std::string, bool>;
@@ -58,16 +36,22 @@ const Caption& Prepared(const std::string& text, const TFont& font, bool acceler
     if (cache.size() > 256) cache.clear();
     Caption c;
     c.font = ToQFont(font);
-    QString q = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    // Most panels carry the caption " ", which shows nothing unless a line is drawn through or under it.
-    c.blank = q.trimmed().isEmpty() && !(font.Style & (fsUnderline | fsStrikeOut));
-    QList<QTextLayout::FormatRange> marks;
-    if (accelerators && q.contains(QLatin1Char('&'))) q = WithoutMarks(q, marks);
-    if (marks.isEmpty()) {
+    std::vector<std::size_t> marked;
+    const std::string shown = accelerators ? StripAccelerators(text, &marked) : text;
+    const QString q = QString::fromUtf8(shown.data(), qsizetype(shown.size()));
+    if (marked.empty()) {
         c.plain.setText(q);
         c.plain.setTextFormat(Qt::PlainText);
         c.plain.prepare(QTransform(), c.font);
     } else {
+        QList<QTextLayout::FormatRange> marks;
+        for (std::size_t at : marked) {
+            QTextLayout::FormatRange r;
+            r.start = int(QString::fromUtf8(shown.data(), qsizetype(at)).size());
+            r.length = 1;
+            r.format.setFontUnderline(true);
+            marks.push_back(r);
+        }
         c.underlined = std::make_unique<QTextLayout>(q, c.font);
         c.underlined->setFormats(marks);
         c.underlined->setCacheEnabled(true);
@@ -86,10 +70,9 @@ void DrawText(QPainter& p, int x, int y, const std::string& text, const TFont& f
         DrawSymbols(p, x, y, accelerators ? StripAccelerators(text) : text, font);
         return;
     }
-    // Most panels carry the caption " ": seen without a lookup.
-    if (text.find_first_not_of(' ') == std::string::npos && !(font.Style & (fsUnderline | fsStrikeOut))) return;
+    // Most panels carry the caption " ".
+    if (ShowsNothing(text, font)) return;
     const Caption& c = Prepared(text, font, accelerators);
-    if (c.blank) return;
     const TColor rgb = ColorToRGB(font.Color);
     p.setFont(c.font);
     p.setPen(QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));

@@ -1,5 +1,7 @@
 #include "ui/qt/MenuBarStyle.h"
 
+#include "ui/qt/QtImage.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
@@ -93,24 +95,20 @@ void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* optio
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    // In device pixels, one to one: a picture of another density would take the painter's scaling path.
-    const bool scaled = dpr != 1.0;
-    if (scaled) {
-        painter->save();
-        painter->scale(1 / dpr, 1 / dpr);
-    }
-    const int left = int(std::lround(option->rect.left() * dpr)), top = int(std::lround(option->rect.top() * dpr));
-    if (!drawn.image.isNull()) {
-        painter->drawImage(QPoint(left, top), drawn.image);
-    } else {
+    InDevicePixels(*painter, dpr, [&] {
+        const int left = int(std::lround(option->rect.left() * dpr)),
+                  top = int(std::lround(option->rect.top() * dpr));
+        if (!drawn.image.isNull()) {
+            painter->drawImage(QPoint(left, top), drawn.image);
+            return;
+        }
         const int width = int(std::ceil(option->rect.width() * dpr));
         int y = top;
         for (const auto& [count, colour] : drawn.rows) {
             painter->fillRect(QRect(left, y, width, count), QColor::fromRgb(colour));
             y += count;
         }
-    }
-    if (scaled) painter->restore();
+    });
 }
 
 } // namespace ui::qt

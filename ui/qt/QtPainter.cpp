@@ -115,17 +115,9 @@ void QtPainter::Bitmap(int x, int y, const TBitmap& bmp) {
     // The ratio of the surface painted on, also when a window is drawn into a picture of its own ratio.
     const double dpr = P.deviceTransform().m11();
     const QImage& img = CachedImage(bmp, dpr);
-    if (img.width() == bmp.Width()) {
-        P.drawImage(QPointF(x, y), img);
-        return;
-    }
-    // The twin, in device pixels: told to draw a picture of ratio 2 on a painter scaled by 2, the painter
-    // takes its slow path for scaled pictures, and that was most of a repaint at scale 2.
+    // A sharper twin is drawn in device pixels; at scale 2 that was most of a repaint.
     const double k = double(img.width()) / bmp.Width();
-    P.save();
-    P.scale(1 / k, 1 / k);
-    P.drawImage(QPointF(x * k, y * k), img);
-    P.restore();
+    InDevicePixels(P, k, [&] { P.drawImage(QPointF(x * k, y * k), img); });
 }
 
 void QtPainter::Button(const TRect& r, const ButtonLook& look) {
