@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -137,7 +138,12 @@ fs::path defaultPath() {
 
 Records::Records() : Records(defaultPath()) {}
 
-Records::Records(fs::path file, Options options) : file_(std::move(file)), options_(options) {
+Records::Records(fs::path file, Options options) : file_(std::move(file)), options_(options) {}
+
+Records::~Records() = default;
+
+void Records::openOnce() {
+    if (std::exchange(tried_, true)) return;
     try {
         open();
     } catch (const DatabaseError& e) {
@@ -146,8 +152,6 @@ Records::Records(fs::path file, Options options) : file_(std::move(file)), optio
         turnOff(Fault::Failed, e.what());
     }
 }
-
-Records::~Records() = default;
 
 void Records::open() {
     if (file_.empty()) return turnOff(Fault::NoHome, {});
@@ -232,6 +236,7 @@ bool Records::store(const Attempt& a) {
 }
 
 template <class F> bool Records::reading(F&& body) {
+    openOnce();
     if (!db_) return false;
     try {
         // One read transaction: a game storing meanwhile is seen whole or not at all.

@@ -1,6 +1,7 @@
 // The player's history: every attempt, kept in an SQLite file that survives a crash of the game.
 // Nothing here throws and nothing stops the game: a file that cannot be used turns records off,
-// is left as it is, and whyOff() says why in one line.
+// is left as it is, and whyOff() says why in one line. The file is opened when first asked about, so a
+// game shows its window before touching it.
 // Two running games share the file, each writing its attempts between the other's. One that cannot have
 // the file within the busy timeout turns its own records off and plays on; what is stored stays.
 #pragma once
@@ -45,10 +46,16 @@ class Records {
     Records& operator=(const Records&) = delete;
 
     // True while attempts are being stored.
-    bool enabled() const { return fault_ == Fault::None; }
-    Fault fault() const { return fault_; }
+    bool enabled() { return fault() == Fault::None; }
+    Fault fault() {
+        openOnce();
+        return fault_;
+    }
     // Empty while enabled.
-    const std::string& whyOff() const { return why_; }
+    const std::string& whyOff() {
+        openOnce();
+        return why_;
+    }
     const std::filesystem::path& path() const { return file_; }
 
     // Writes the attempt and its events at once, or not at all. A failure turns records off.
@@ -64,6 +71,7 @@ class Records {
     bool exportCsv(std::ostream& out);
 
   private:
+    void openOnce();
     void open();
     void turnOff(Fault fault, const std::string& detail);
     template <class F> bool reading(F&& body);
@@ -73,6 +81,7 @@ class Records {
     Options options_;
     std::unique_ptr<Database> db_;
     Fault fault_ = Fault::None;
+    bool tried_ = false;
     bool ready_ = false; // the file is known to be whole and ours
     std::string why_;
 };

@@ -140,28 +140,22 @@ TEST(CardPictures, LookupIsExactAndNamesAreUnique) {
         EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
         EXPECT_EQ(ui::FindResource(entry.name), &entry);
     }
-    EXPECT_EQ(names.size(), 53u * 2 + 7);
+    EXPECT_EQ(names.size(), 53u * 2 + 5 + 4); // cards at two densities, window icons, pointer marks
     for (const char* missing : {"h07", "H7", "H07 ", "H14", "C00", "KTAUSTA@3x", "", "ICON"})
         EXPECT_EQ(ui::FindResource(missing), nullptr) << missing;
 }
 
-TEST(CardPictures, IconsArePngsOfTheirSize) {
-    const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    for (unsigned size : {16u, 24u, 32u, 48u, 64u, 128u, 256u}) {
+TEST(CardPictures, WindowIconsArePlainPixelsOfTheirSize) {
+    for (unsigned size : {16u, 24u, 32u, 48u, 64u}) {
         const std::string name = "ICON" + std::to_string(size);
         SCOPED_TRACE(name);
         const ui::ResourceEntry* icon = ui::FindResource(name);
         ASSERT_NE(icon, nullptr);
-        ASSERT_GT(icon->size, 33u);
-        EXPECT_TRUE(std::equal(std::begin(signature), std::end(signature), icon->data));
-        auto be32 = [icon](std::size_t at) {
-            return std::uint32_t{icon->data[at]} << 24 | icon->data[at + 1] << 16 | icon->data[at + 2] << 8 |
-                   icon->data[at + 3];
-        };
-        EXPECT_EQ(be32(16), size);    // IHDR width
-        EXPECT_EQ(be32(20), size);    // IHDR height
-        EXPECT_EQ(icon->data[24], 8); // bits per channel
-        EXPECT_EQ(icon->data[25], 6); // colour type: RGBA
+        EXPECT_EQ(icon->size, std::size_t{size} * size * 4);
+        // Transparent corners and an opaque middle.
+        auto alpha = [&](unsigned x, unsigned y) { return icon->data[(y * size + x) * 4 + 3]; };
+        EXPECT_EQ(alpha(0, 0), 0);
+        EXPECT_EQ(alpha(size / 2, size / 2), 255);
     }
 }
 

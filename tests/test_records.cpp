@@ -96,6 +96,8 @@ TEST(Records, StoredAttemptsReadBackWholeAfterReopening) {
     std::vector<Attempt> stored;
     {
         Records r(file);
+        // Nothing is touched until the records are first asked about: the game's window comes first.
+        EXPECT_FALSE(fs::exists(file.parent_path()));
         ASSERT_TRUE(r.enabled()) << r.whyOff();
         EXPECT_EQ(r.whyOff(), "");
         for (int i = 0; i < 4; ++i) {

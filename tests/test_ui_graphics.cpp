@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -185,6 +186,33 @@ TEST(Fonts, TheDesignsSansIsTheFirstInstalledOfItsStandIns) {
         for (const char* text : {"Osoituksia", "Vaihtoja 0123456789"}) {
             design.Height = standIn.Height = height;
             EXPECT_EQ(MeasureText(design, text), MeasureText(standIn, text)) << text << " at " << height;
+        }
+}
+
+TEST(Fonts, ACellHeightGivesThePixelSizeTheFontMeasuresAt100Pixels) {
+    // The mapping measures a font loaded at another size; measured there, ascent and descent differ in the
+    // third digit, enough to move some heights by a pixel.
+    for (const char* name : {"", "Liberation Sans", "DejaVu Sans", "DejaVu Serif", "Liberation Mono"})
+        for (TFontStyles style : {TFontStyles(0), TFontStyles(fsBold), TFontStyles(fsItalic)})
+            for (int height = 1; height <= 150; ++height) {
+                TFont tf;
+                tf.Name = name;
+                tf.Height = height;
+                tf.Style = style;
+                const test::FontSizing f = test::SizingOf(tf);
+                const int expected = std::max(1, int(std::lround(height / (f.cellAt100 / 100))));
+                EXPECT_EQ(f.pixelSize, expected) << name << " style " << style << " at " << height;
+            }
+}
+
+TEST(Fonts, PointerMarksCarriedDrawnAheadAreAsDrawnNow) {
+    TFont f;
+    f.Name = "Wingdings";
+    f.Height = 96;
+    for (TColor colour : {clRed, clYellow})
+        for (int ratio : {1, 2}) {
+            f.Color = colour;
+            EXPECT_EQ(test::PrebuiltGlyphDifference(U'G', f, ratio), 0) << colour << " at " << ratio;
         }
 }
 

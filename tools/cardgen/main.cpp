@@ -1,10 +1,11 @@
-// Draws the card pictures and the application icon, and packs them for the program.
+// Draws the card pictures, the application icon and the pointer marks, and packs them for the program.
 #include "Bmp.h"
 #include "Deck.h"
 #include "Embed.h"
 #include "Icon.h"
 #include "QtImages.h"
 #include "Sheet.h"
+#include "ui/qt/shapes/SymbolShapes.h"
 
 #include <cstdio>
 #include <exception>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -59,10 +61,30 @@ void WriteSheet(const std::filesystem::path& file) {
     WriteFile(file, png.data(), png.size());
 }
 
+// The red and the yellow pointing hand at the main window's size, as the program would draw them, at one
+// and two device pixels per point.
+std::vector<NamedBlob> PointerMarks() {
+    std::vector<NamedBlob> blobs;
+    for (double dpr : {1.0, 2.0})
+        for (QRgb colour : {qRgb(255, 0, 0), qRgb(255, 255, 0)}) {
+            const QImage drawn = ui::qt::DrawnGlyph(U'G', 96, QColor(colour), dpr);
+            const auto* bits = drawn.constBits();
+            blobs.push_back({ui::qt::PrebuiltGlyphName(U'G', 96, colour, dpr), {bits, bits + drawn.sizeInBytes()}});
+        }
+    return blobs;
+}
+
 void WriteEmbedded(const std::filesystem::path& file) {
     std::vector<NamedBlob> blobs = CardBitmaps();
-    for (int size : kIconSizes)
-        blobs.push_back({"ICON" + std::to_string(size), EncodePng(RenderIcon(size))});
+    // The window's icon, as plain pixels: decoding five PNGs cost as much as a fortieth of the first frame.
+    // Launchers and docks take the larger sizes from the installed desktop entry's icon theme.
+    for (int size : kWindowIconSizes) {
+        const QImage icon = RenderIcon(size).convertToFormat(QImage::Format_ARGB32);
+        const auto* bits = icon.constBits();
+        blobs.push_back({"ICON" + std::to_string(size), {bits, bits + icon.sizeInBytes()}});
+    }
+    for (NamedBlob& mark : PointerMarks())
+        blobs.push_back(std::move(mark));
     const std::string source = EmbedSource(blobs);
     WriteFile(file, source.data(), source.size());
 }

@@ -18,13 +18,20 @@ QImage::Format TargetFormat(const QPainter* p) {
     return QImage::Format_ARGB32_Premultiplied;
 }
 
-// What the style draws for the element on a surface filled with `under`, in device pixels.
-QImage DrawnOn(const QColor& under, const QStyle* style, QStyle::ControlElement element, const QStyleOption* option,
-               const QPainter* like, const QWidget* widget, double dpr, QImage::Format format) {
+// Surfaces of 32 bits a pixel, on which an opaque picture drawn elsewhere lands as drawn there.
+bool KeepsOpaquePictures(QImage::Format f) {
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+// What the style draws for the element on a transparent surface, in device pixels; null when it leaves
+// any pixel less than opaque, as then what lies beneath shows through.
+QImage DrawnOpaque(const QStyle* style, QStyle::ControlElement element, const QStyleOption* option,
+                   const QPainter* like, const QWidget* widget, double dpr) {
     const QRect r = option->rect;
-    QImage img(int(std::ceil(r.width() * dpr)), int(std::ceil(r.height() * dpr)), format);
+    QImage img(int(std::ceil(r.width() * dpr)), int(std::ceil(r.height() * dpr)),
+               QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
-    img.fill(under);
+    img.fill(Qt::transparent);
     {
         QPainter p(&img);
         p.setFont(like->font());
@@ -36,6 +43,11 @@ QImage DrawnOn(const QColor& under, const QStyle* style, QStyle::ControlElement 
         style->drawControl(element, option, &p, widget);
     }
     img.setDevicePixelRatio(1);
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(row[x]) != 255) return QImage();
+    }
     return img;
 }
 
@@ -43,9 +55,10 @@ QImage DrawnOn(const QColor& under, const QStyle* style, QStyle::ControlElement 
 std::vector<std::pair<int, QRgb>> RowsOfOneColour(const QImage& img) {
     std::vector<std::pair<int, QRgb>> runs;
     for (int y = 0; y < img.height(); ++y) {
-        const QRgb c = img.pixel(0, y);
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        const QRgb c = row[0];
         for (int x = 1; x < img.width(); ++x)
-            if (img.pixel(x, y) != c) return {};
+            if (row[x] != c) return {};
         if (!runs.empty() && runs.back().second == c)
             ++runs.back().first;
         else
@@ -60,13 +73,13 @@ void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* optio
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     const bool plain = painter->transform().type() <= QTransform::TxTranslate && painter->opacity() == 1.0 &&
                        painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+    const QImage::Format format = TargetFormat(painter);
     if ((element != CE_MenuBarItem && element != CE_MenuBarEmptyArea) || !item || !plain ||
-        !item->icon.isNull() || option->rect.isEmpty()) {
+        !item->icon.isNull() || option->rect.isEmpty() || !KeepsOpaquePictures(format)) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
     const double dpr = painter->deviceTransform().m11();
-    const QImage::Format format = TargetFormat(painter);
     Key key{int(element),
             item->text,
             int(option->state),
@@ -80,15 +93,19 @@ void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* optio
     auto it = FDrawn.find(key);
     if (it == FDrawn.end()) {
         if (FDrawn.size() > 64) FDrawn.clear();
-        const QStyle* base = baseStyle();
-        Drawn d;
-        d.image = DrawnOn(Qt::magenta, base, element, option, painter, widget, dpr, format);
-        // Kept only when it covers its whole area: drawn on two different surfaces, it came out the same.
-        if (d.image != DrawnOn(Qt::cyan, base, element, option, painter, widget, dpr, format))
+        FDrawn.emplace(std::move(key), Drawn());
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    if (!it->second.kept) {
+        Drawn& d = it->second;
+        d.kept = true;
+        // Kept only when it covers its whole area.
+        d.image = DrawnOpaque(baseStyle(), element, option, painter, widget, dpr);
+        if (!d.image.isNull() && !(d.rows = RowsOfOneColour(d.image)).empty())
             d.image = QImage();
-        else if (!(d.rows = RowsOfOneColour(d.image)).empty())
-            d.image = QImage();
-        it = FDrawn.emplace(std::move(key), std::move(d)).first;
+        else if (!d.image.isNull())
+            d.image = d.image.convertToFormat(format);
     }
     const Drawn& drawn = it->second;
     if (drawn.image.isNull() && drawn.rows.empty()) {

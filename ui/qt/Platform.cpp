@@ -80,13 +80,12 @@ bool DisplayReachable(std::string& why) {
 
 QIcon AppIcon() {
     QIcon icon;
-    // The sizes a title bar and a window switcher draw; launchers and docks take the larger ones from the
-    // installed desktop entry's icon theme. The two largest were nine tenths of the decoding and sending.
-    for (const char* name : {"ICON16", "ICON24", "ICON32", "ICON48", "ICON64"}) {
-        if (const ResourceEntry* r = FindResource(name)) {
-            QPixmap pm;
-            if (pm.loadFromData(r->data, uint(r->size), "PNG")) icon.addPixmap(pm);
-        }
+    // The sizes a title bar and a window switcher draw, carried as plain pixels; launchers and docks take
+    // the larger ones from the installed desktop entry's icon theme.
+    for (int size : {16, 24, 32, 48, 64}) {
+        const ResourceEntry* r = FindResource("ICON" + std::to_string(size));
+        if (r && r->size == std::size_t(size) * std::size_t(size) * 4)
+            icon.addPixmap(QPixmap::fromImage(QImage(r->data, size, size, size * 4, QImage::Format_ARGB32)));
     }
     return icon;
 }

@@ -1,13 +1,18 @@
 #include "ui/testing/TestSupport.h"
 
 #include "ui/Menus.h"
+#include "ui/Resources.h"
+#include "ui/SystemColors.h"
 #include "ui/testing/ManualTime.h"
 #include "ui/qt/ClientWidget.h"
+#include "ui/qt/FontMapping.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtImage.h"
+#include "ui/qt/shapes/SymbolShapes.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -173,6 +178,29 @@ TRect FrameOf(TForm* form) {
 }
 
 std::unique_ptr<TBitmap> Render(TForm* form) { return form->Render(); }
+
+FontSizing SizingOf(const TFont& font) {
+    const QFont mapped = qt::ToQFont(font);
+    QFont at100 = mapped;
+    at100.setPixelSize(100);
+    const QFontMetricsF m(at100);
+    return {mapped.pixelSize(), m.ascent() + m.descent()};
+}
+
+int PrebuiltGlyphDifference(char32_t code, const TFont& font, int ratio) {
+    const TColor rgb = ColorToRGB(font.Color);
+    const QColor color(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+    const double h = std::abs(font.Height);
+    const ResourceEntry* carried = FindResource(qt::PrebuiltGlyphName(code, h, color.rgb(), ratio));
+    if (!carried) return -1;
+    const QImage drawn = qt::DrawnGlyph(code, h, color, ratio);
+    if (std::size_t(drawn.sizeInBytes()) != carried->size) return int(drawn.width() * drawn.height());
+    const auto* now = reinterpret_cast<const QRgb*>(drawn.constBits());
+    const auto* ahead = reinterpret_cast<const QRgb*>(carried->data);
+    int differ = 0;
+    for (qsizetype i = 0; i < drawn.width() * drawn.height(); ++i) differ += now[i] != ahead[i];
+    return differ;
+}
 
 std::unique_ptr<TBitmap> RenderWindow(TForm* form, int ratio) {
     auto* window = dynamic_cast<QWidget*>(form->Backend());

@@ -51,6 +51,18 @@ void SetDesktopColors(const DesktopColors* colors);
 TRect ScreenArea();
 TRect FrameOf(TForm* form);
 
+// The pixel size a font is drawn at, and the cell height (ascent and descent) of the same font loaded
+// afresh at 100 pixels.
+struct FontSizing {
+    int pixelSize;
+    double cellAt100;
+};
+FontSizing SizingOf(const TFont& font);
+
+// How many pixels of a symbol glyph that the program carries drawn ahead differ from drawing it now, at
+// `ratio` device pixels per point; -1 when the program carries no such glyph.
+int PrebuiltGlyphDifference(char32_t code, const TFont& font, int ratio);
+
 std::unique_ptr<TBitmap> Render(TForm* form);
 // The whole window as a surface of `ratio` device pixels per point would show it, in device pixels.
 std::unique_ptr<TBitmap> RenderWindow(TForm* form, int ratio);
