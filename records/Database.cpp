@@ -6,10 +6,12 @@ namespace records {
 
 namespace {
 // The history is a few pages read once at start and written once per game: SQLite's up-front page cache of
-// 20 pages would be most of what the records cost in memory. Must come before SQLite is first used.
+// 20 pages, and its 120 KB of small blocks set aside for each connection, would be most of what the records
+// cost in memory. Must come before SQLite is first used.
 void SmallFootprint() {
     static const bool done = [] {
         sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
         return true;
     }();
     (void)done;

@@ -48,6 +48,11 @@ void FormWindow::UpdateDirty() {
 
 FormWindow::~FormWindow() { FShuttingDown = true; }
 
+void FormWindow::Retire() {
+    hide();
+    destroy();
+}
+
 void FormWindow::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 int FormWindow::MenuHeight() const { return FMenuBar && !FMenuBar->isHidden() ? FMenuBar->sizeHint().height() : 0; }

@@ -43,6 +43,8 @@ public:
 
     TForm* Form() const { return FForm; }
     ClientWidget* Client() const { return FClient; }
+    // Off the screen for good, its native window and drawing surface given back; the form itself stays.
+    void Retire();
     QAction* ActionFor(TMenuItem* item) const;
     void ViewportResized();
     void FramePainted();

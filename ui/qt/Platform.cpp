@@ -175,6 +175,11 @@ public:
         BenchmarkHooks();
 #endif
         QApplication::exec();
+        // The game is over: its windows leave the screen at once, and their surfaces are given back before
+        // the forms go, whose last act is storing the attempt in play; that store had made the peak of the
+        // memory the game holds.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* window = dynamic_cast<qt::FormWindow*>(w)) window->Retire();
     }
     void QuitLoop() override { QCoreApplication::exit(0); }
     void ProcessEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
