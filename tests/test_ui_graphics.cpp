@@ -291,6 +291,33 @@ TEST(Bitmaps, ASharperTwinIsDrawnPixelForPixelOnADoubleDensitySurface) {
     form.Hide();
 }
 
+// A pointer mark drawn into a picture of two device pixels per point is drawn at that density: enlarged
+// from one pixel per point, every two by two block of it would be one colour.
+TEST(Fonts, APointerMarkOnADoubleDensitySurfaceIsDrawnAtThatDensity) {
+    TForm form(Application);
+    form.SetClientSize(60, 100);
+    form.SetColor(clGreen);
+    auto* mark = new TLabel(&form);
+    TFont f;
+    f.Name = "Wingdings";
+    f.Height = 96;
+    f.Color = clYellow;
+    mark->SetFont(f);
+    mark->SetTransparent(true);
+    mark->SetCaption("G");
+    mark->SetParent(&form);
+    form.Show();
+    const auto shot = test::RenderWindow(&form, 2);
+    int mixedBlocks = 0;
+    for (int y = 0; y + 1 < shot->Height(); y += 2)
+        for (int x = 0; x + 1 < shot->Width(); x += 2) {
+            const TColor c = shot->Pixel(x, y);
+            mixedBlocks += shot->Pixel(x + 1, y) != c || shot->Pixel(x, y + 1) != c || shot->Pixel(x + 1, y + 1) != c;
+        }
+    EXPECT_GT(mixedBlocks, 100);
+    form.Hide();
+}
+
 // The menu bar is drawn once per title and state and then copied: a title that changes state must be drawn
 // anew, and one that changes back must look as it did.
 TEST(MenuBar, ATitleIsDrawnAnewWhenItsStateChanges) {

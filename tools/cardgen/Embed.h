@@ -11,6 +11,6 @@ struct NamedBlob {
 };
 
 // C++ source defining ui::EmbeddedResources() and ui::FindResource() over the blobs.
-std::string EmbedSource(const std::vector<NamedBlob>& blobs);
+std::string EmbedSource(std::vector<NamedBlob> blobs);
 
 } // namespace cardgen

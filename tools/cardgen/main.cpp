@@ -85,7 +85,7 @@ void WriteEmbedded(const std::filesystem::path& file) {
     }
     for (NamedBlob& mark : PointerMarks())
         blobs.push_back(std::move(mark));
-    const std::string source = EmbedSource(blobs);
+    const std::string source = EmbedSource(std::move(blobs));
     WriteFile(file, source.data(), source.size());
 }
 

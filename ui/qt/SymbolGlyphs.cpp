@@ -2,6 +2,7 @@
 
 #include "ui/Resources.h"
 #include "ui/SystemColors.h"
+#include "ui/qt/QtImage.h"
 #include "ui/qt/shapes/SymbolShapes.h"
 
 #include <QPainter>
@@ -30,9 +31,7 @@ QImage PrebuiltGlyph(char32_t code, double h, const QColor& color, double dpr) {
     const int w = int(std::ceil((SymbolAdvance(code, h) + 2 * margin) * dpr)),
               ht = int(std::ceil((h + 2 * margin) * dpr));
     if (r->size != std::size_t(w) * std::size_t(ht) * 4) return {};
-    QImage img(r->data, w, ht, w * 4, QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(dpr);
-    return img;
+    return QImage(r->data, w, ht, w * 4, QImage::Format_ARGB32_Premultiplied);
 }
 
 // A glyph is a dozen antialiased fills and strokes, and the marks and arrows repaint whenever a glide
@@ -45,7 +44,10 @@ const QImage& GlyphImage(char32_t code, double h, const QColor& color, double dp
     if (it != cache.end()) return it->second;
     if (cache.size() > 64) cache.clear();
     QImage img = PrebuiltGlyph(code, h, color, dpr);
-    if (img.isNull()) img = DrawnGlyph(code, h, color, dpr);
+    if (img.isNull()) {
+        img = DrawnGlyph(code, h, color, dpr);
+        img.setDevicePixelRatio(1); // drawn in device pixels
+    }
     return cache.emplace(key, std::move(img)).first->second;
 }
 
@@ -55,16 +57,17 @@ void DrawSymbols(QPainter& p, int x, int y, const std::string& text, const TFont
     const TColor rgb = ColorToRGB(font.Color);
     const QColor color(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
     double h = std::abs(font.Height);
-    double pos = x;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    for (char32_t c : Utf32(text)) {
-        const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-        const double margin = GlyphMargin(h);
-        p.drawImage(QPointF(pos - margin, y - margin), GlyphImage(c, h, color, dpr));
-        pos += SymbolAdvance(c, h);
-    }
-    p.restore();
+    // The ratio of the surface painted on, also when a window is drawn into a picture of its own ratio; the
+    // glyph, drawn at that ratio, is copied in device pixels.
+    const double dpr = p.deviceTransform().m11();
+    const double margin = GlyphMargin(h);
+    InDevicePixels(p, dpr, [&] {
+        double pos = x;
+        for (char32_t c : Utf32(text)) {
+            p.drawImage(QPointF((pos - margin) * dpr, (y - margin) * dpr), GlyphImage(c, h, color, dpr));
+            pos += SymbolAdvance(c, h);
+        }
+    });
 }
 
 TSize SymbolsExtent(const TFont& font, const std::string& text) {
