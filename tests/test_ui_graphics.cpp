@@ -216,19 +216,27 @@ TEST(Fonts, PointerMarksCarriedDrawnAheadAreAsDrawnNow) {
         }
 }
 
-TEST(Fonts, HandGlyphDrawsInTheFontColourWithinItsBox) {
-    TForm form(Application);
-    form.SetClientSize(100, 120);
+namespace {
+// A pointing hand of the symbol font on a green form of the size given.
+TLabel* PointerMark(TForm& form, int width, int height, TColor colour) {
+    form.SetClientSize(width, height);
     form.SetColor(clGreen);
-    auto* l = new TLabel(&form);
+    auto* mark = new TLabel(&form);
     TFont f;
     f.Name = "Wingdings";
     f.Height = 96;
-    f.Color = clRed;
-    l->SetFont(f);
-    l->SetTransparent(true);
-    l->SetCaption("G");
-    l->SetParent(&form);
+    f.Color = colour;
+    mark->SetFont(f);
+    mark->SetTransparent(true);
+    mark->SetCaption("G");
+    mark->SetParent(&form);
+    return mark;
+}
+} // namespace
+
+TEST(Fonts, HandGlyphDrawsInTheFontColourWithinItsBox) {
+    TForm form(Application);
+    TLabel* l = PointerMark(form, 100, 120, clRed);
     l->SetLeft(10);
     EXPECT_EQ(l->Width(), 48);
     EXPECT_EQ(l->Height(), 96);
@@ -295,17 +303,7 @@ TEST(Bitmaps, ASharperTwinIsDrawnPixelForPixelOnADoubleDensitySurface) {
 // from one pixel per point, every two by two block of it would be one colour.
 TEST(Fonts, APointerMarkOnADoubleDensitySurfaceIsDrawnAtThatDensity) {
     TForm form(Application);
-    form.SetClientSize(60, 100);
-    form.SetColor(clGreen);
-    auto* mark = new TLabel(&form);
-    TFont f;
-    f.Name = "Wingdings";
-    f.Height = 96;
-    f.Color = clYellow;
-    mark->SetFont(f);
-    mark->SetTransparent(true);
-    mark->SetCaption("G");
-    mark->SetParent(&form);
+    PointerMark(form, 60, 100, clYellow);
     form.Show();
     const auto shot = test::RenderWindow(&form, 2);
     int mixedBlocks = 0;
