@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -33,7 +34,7 @@ FormWindow::FormWindow(TForm* form) : FForm(form) {
     FClient->setFocus();
     FFrameTimer.setSingleShot(true);
     FFrameTimer.setTimerType(Qt::PreciseTimer);
-    connect(&FFrameTimer, &QTimer::timeout, this, &FormWindow::UpdateDirty);
+    connect(&FFrameTimer, &QTimer::timeout, this, &FormWindow::PaintDirty);
 }
 
 void FormWindow::FramePainted() {
@@ -41,9 +42,11 @@ void FormWindow::FramePainted() {
     if (std::exchange(FFirstFrame, false) && FHasPlace) Place(FPlace);
 }
 
-void FormWindow::UpdateDirty() {
-    FClient->update(FDirty);
-    FDirty = QRegion();
+void FormWindow::PaintDirty() {
+    // Painted here and now: a posted update would cost each frame another turn of the event loop and a
+    // wake-up of its own.
+    const QRegion dirty = std::exchange(FDirty, QRegion());
+    FClient->repaint(dirty);
 }
 
 FormWindow::~FormWindow() { FShuttingDown = true; }
@@ -155,10 +158,9 @@ void FormWindow::Invalidate(const TRect& r) {
     const QScreen* s = screen();
     const double hz = s && s->refreshRate() > 1 ? s->refreshRate() : 60.0;
     const qint64 wait = FLastFrame.isValid() ? qint64(1000 / hz) - FLastFrame.elapsed() : 0;
-    if (wait > 0)
-        FFrameTimer.start(int(wait));
-    else
-        UpdateDirty();
+    // Even at once, the frame waits for the loop's next turn: what changes with this invalidation (a
+    // glide's left and top) is drawn as one.
+    FFrameTimer.start(int(std::max<qint64>(wait, 0)));
 }
 
 void FormWindow::MenuChanged() {

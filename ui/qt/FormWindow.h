@@ -56,7 +56,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void UpdateDirty();
+    void PaintDirty();
     void RebuildMenu();
     void SyncMenu();
     // Moves the window to its place, or as near to it as keeps the whole window on its screen.
