@@ -1,8 +1,8 @@
 #include "ui/qt/Fonts.h"
 
 #include "ui/Painter.h"
-#include "ui/SystemColors.h"
 #include "ui/qt/FontMapping.h"
+#include "ui/qt/Palette.h"
 #include "ui/qt/SymbolGlyphs.h"
 
 #include <QFontMetrics>
@@ -73,9 +73,8 @@ void DrawText(QPainter& p, int x, int y, const std::string& text, const TFont& f
     // Most panels carry the caption " ".
     if (ShowsNothing(text, font)) return;
     const Caption& c = Prepared(text, font, accelerators);
-    const TColor rgb = ColorToRGB(font.Color);
     p.setFont(c.font);
-    p.setPen(QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
+    p.setPen(ToQColor(font.Color));
     if (c.underlined) {
         p.save();
         p.setClipRect(QRect(x, y, 1 << 16, c.height), Qt::IntersectClip);

@@ -10,6 +10,11 @@
 
 namespace ui::qt {
 
+QColor ToQColor(TColor c) {
+    c = ColorToRGB(c);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
 namespace {
 TColor T(const QColor& c) {
     return RGBColor(c.red(), c.green(), c.blue());

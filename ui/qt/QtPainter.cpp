@@ -1,7 +1,7 @@
 #include "ui/qt/QtPainter.h"
 
-#include "ui/SystemColors.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/Palette.h"
 #include "ui/qt/QtImage.h"
 
 #include <QApplication>
@@ -12,10 +12,6 @@
 namespace ui::qt {
 
 namespace {
-QColor Q(TColor c) {
-    c = ColorToRGB(c);
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 QRect QR(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 } // namespace
 
@@ -69,10 +65,10 @@ TRect QtPainter::ClipBounds() const {
 void QtPainter::Rectangle(const TRect& r, const TPen& pen, const TBrush& brush) {
     // The pen's frame lies inside the rectangle, the brush fills what it encloses.
     if (r.IsEmpty()) return;
-    if (brush.Style == bsSolid) P.fillRect(QR(r), Q(brush.Color));
+    if (brush.Style == bsSolid) P.fillRect(QR(r), ToQColor(brush.Color));
     if (pen.Style == psSolid && pen.Width > 0) {
         int w = pen.Width;
-        QColor c = Q(pen.Color);
+        QColor c = ToQColor(pen.Color);
         P.fillRect(QRect(r.Left, r.Top, r.Width(), w), c);
         P.fillRect(QRect(r.Left, r.Bottom - w, r.Width(), w), c);
         P.fillRect(QRect(r.Left, r.Top, w, r.Height()), c);
@@ -85,24 +81,24 @@ void QtPainter::Ellipse(const TRect& r, const TPen& pen, const TBrush& brush) {
     if (r.IsEmpty()) return;
     P.save();
     P.setRenderHint(QPainter::Antialiasing, false);
-    P.setBrush(brush.Style == bsSolid ? QBrush(Q(brush.Color)) : QBrush(Qt::NoBrush));
+    P.setBrush(brush.Style == bsSolid ? QBrush(ToQColor(brush.Color)) : QBrush(Qt::NoBrush));
     if (pen.Style == psSolid && pen.Width > 0)
-        P.setPen(QPen(Q(pen.Color), pen.Width));
+        P.setPen(QPen(ToQColor(pen.Color), pen.Width));
     else
         P.setPen(Qt::NoPen);
     P.drawEllipse(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
     P.restore();
 }
 
-void QtPainter::FillRect(const TRect& r, TColor c) { P.fillRect(QR(r), Q(c)); }
+void QtPainter::FillRect(const TRect& r, TColor c) { P.fillRect(QR(r), ToQColor(c)); }
 
 void QtPainter::Line(int x1, int y1, int x2, int y2, TColor c) {
     if (y1 == y2)
-        P.fillRect(QRect(std::min(x1, x2), y1, std::abs(x2 - x1) + 1, 1), Q(c));
+        P.fillRect(QRect(std::min(x1, x2), y1, std::abs(x2 - x1) + 1, 1), ToQColor(c));
     else if (x1 == x2)
-        P.fillRect(QRect(x1, std::min(y1, y2), 1, std::abs(y2 - y1) + 1), Q(c));
+        P.fillRect(QRect(x1, std::min(y1, y2), 1, std::abs(y2 - y1) + 1), ToQColor(c));
     else {
-        P.setPen(Q(c));
+        P.setPen(ToQColor(c));
         P.drawLine(x1, y1, x2, y2);
     }
 }

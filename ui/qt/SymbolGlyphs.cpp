@@ -1,7 +1,7 @@
 #include "ui/qt/SymbolGlyphs.h"
 
 #include "ui/Resources.h"
-#include "ui/SystemColors.h"
+#include "ui/qt/Palette.h"
 #include "ui/qt/QtImage.h"
 #include "ui/qt/shapes/SymbolShapes.h"
 
@@ -27,11 +27,9 @@ std::u32string Utf32(const std::string& s) {
 QImage PrebuiltGlyph(char32_t code, double h, const QColor& color, double dpr) {
     const ResourceEntry* r = FindResource(PrebuiltGlyphName(code, h, color.rgb(), dpr));
     if (!r) return {};
-    const double margin = GlyphMargin(h);
-    const int w = int(std::ceil((SymbolAdvance(code, h) + 2 * margin) * dpr)),
-              ht = int(std::ceil((h + 2 * margin) * dpr));
-    if (r->size != std::size_t(w) * std::size_t(ht) * 4) return {};
-    return QImage(r->data, w, ht, w * 4, QImage::Format_ARGB32_Premultiplied);
+    const QSize size = GlyphPictureSize(code, h, dpr);
+    if (r->size != std::size_t(size.width()) * std::size_t(size.height()) * 4) return {};
+    return QImage(r->data, size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
 }
 
 // A glyph is a dozen antialiased fills and strokes, and the marks and arrows repaint whenever a glide
@@ -44,18 +42,14 @@ const QImage& GlyphImage(char32_t code, double h, const QColor& color, double dp
     if (it != cache.end()) return it->second;
     if (cache.size() > 64) cache.clear();
     QImage img = PrebuiltGlyph(code, h, color, dpr);
-    if (img.isNull()) {
-        img = DrawnGlyph(code, h, color, dpr);
-        img.setDevicePixelRatio(1); // drawn in device pixels
-    }
+    if (img.isNull()) img = DrawnGlyph(code, h, color, dpr);
     return cache.emplace(key, std::move(img)).first->second;
 }
 
 } // namespace
 
 void DrawSymbols(QPainter& p, int x, int y, const std::string& text, const TFont& font) {
-    const TColor rgb = ColorToRGB(font.Color);
-    const QColor color(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+    const QColor color = ToQColor(font.Color);
     double h = std::abs(font.Height);
     // The ratio of the surface painted on, also when a window is drawn into a picture of its own ratio; the
     // glyph, drawn at that ratio, is copied in device pixels.

@@ -2,11 +2,11 @@
 
 #include "ui/Menus.h"
 #include "ui/Resources.h"
-#include "ui/SystemColors.h"
 #include "ui/testing/ManualTime.h"
 #include "ui/qt/ClientWidget.h"
 #include "ui/qt/FontMapping.h"
 #include "ui/qt/FormWindow.h"
+#include "ui/qt/Palette.h"
 #include "ui/qt/QtImage.h"
 #include "ui/qt/shapes/SymbolShapes.h"
 
@@ -154,7 +154,7 @@ void SetDesktopColors(const DesktopColors* c) {
     if (!c) {
         QApplication::setPalette(QApplication::style()->standardPalette());
     } else {
-        auto q = [](TColor v) { return QColor(GetRValue(v), GetGValue(v), GetBValue(v)); };
+        const auto q = &qt::ToQColor;
         QPalette p(q(c->windowText), q(c->button), q(c->light), q(c->dark), q(c->dark), q(c->windowText),
                    q(c->light), q(c->window), q(c->window));
         p.setColor(QPalette::ButtonText, q(c->buttonText));
@@ -188,8 +188,7 @@ FontSizing SizingOf(const TFont& font) {
 }
 
 int PrebuiltGlyphDifference(char32_t code, const TFont& font, int ratio) {
-    const TColor rgb = ColorToRGB(font.Color);
-    const QColor color(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+    const QColor color = qt::ToQColor(font.Color);
     const double h = std::abs(font.Height);
     const ResourceEntry* carried = FindResource(qt::PrebuiltGlyphName(code, h, color.rgb(), ratio));
     if (!carried) return -1;

@@ -84,10 +84,14 @@ double GlyphMargin(double h) {
     return std::ceil(h / 16) + 2;
 }
 
+QSize GlyphPictureSize(char32_t code, double h, double dpr) {
+    const double margin = GlyphMargin(h);
+    return {int(std::ceil((SymbolAdvance(code, h) + 2 * margin) * dpr)), int(std::ceil((h + 2 * margin) * dpr))};
+}
+
 QImage DrawnGlyph(char32_t code, double h, const QColor& color, double dpr) {
     const double margin = GlyphMargin(h);
-    QImage img(int(std::ceil((SymbolAdvance(code, h) + 2 * margin) * dpr)), int(std::ceil((h + 2 * margin) * dpr)),
-               QImage::Format_ARGB32_Premultiplied);
+    QImage img(GlyphPictureSize(code, h, dpr), QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
     {
@@ -99,6 +103,7 @@ QImage DrawnGlyph(char32_t code, double h, const QColor& color, double dpr) {
             p.strokePath(SymbolOutline(code, h).translated(margin, margin),
                          QPen(color, std::max(1.0, h / 16), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     }
+    img.setDevicePixelRatio(1);
     return img;
 }
 

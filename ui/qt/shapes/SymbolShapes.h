@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
+#include <QSize>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ double SymbolAdvance(char32_t code, double h);
 QPainterPath SymbolOutline(char32_t code, double h);
 // Room around a glyph's cell for the outline's outer half.
 double GlyphMargin(double h);
-// The glyph in colour on a transparent picture at `dpr` device pixels per point, its cell at the margin.
+// The size in device pixels of a glyph's picture, its cell and the margin around it.
+QSize GlyphPictureSize(char32_t code, double h, double dpr);
+// The glyph in colour on a transparent picture of that size, its cell at the margin; one picture pixel
+// is one device pixel.
 QImage DrawnGlyph(char32_t code, double h, const QColor& color, double dpr);
 // The name under which the program carries a glyph drawn ahead.
 std::string PrebuiltGlyphName(char32_t code, double h, QRgb color, double dpr);
