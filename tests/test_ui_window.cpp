@@ -1,11 +1,17 @@
-// Where a form's window opens, and what its native title says.
+// Where a form's window opens, what its native title says, and how its frames are painted.
 #include "ui/Forms.h"
 #include "ui/Menus.h"
+#include "ui/PaintBox.h"
+#include "ui/Painter.h"
 #include "ui/Panel.h"
 #include "ui/Placement.h"
 #include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
 
 using namespace ui;
 
@@ -75,4 +81,33 @@ TEST(FormWindow, AFormTallerThanTheScreenIsCutToItAndScrolls) {
     // The form keeps its whole height; the window shows part of it.
     EXPECT_EQ(form->Height(), area.Height() + 400);
     delete form;
+}
+
+// Qt copies a picture or fills a rectangle at once only under a clip of one rectangle; under several it
+// blends them line by line and hands tall ones to its thread pool. A frame of separate changes (two cards
+// gliding apart) is painted a rectangle at a time.
+TEST(FormWindow, AFrameOfSeparateChangesIsPaintedARectangleAtATime) {
+    TForm form(Application);
+    form.SetClientSize(300, 200);
+    auto* box = new TPaintBox(&form);
+    box->SetParent(&form);
+    box->SetBounds(0, 0, 300, 200);
+    std::vector<TRect> clips;
+    box->OnPaint = [&](TObject*) { clips.push_back(box->Canvas().FPainter->ClipBounds()); };
+    form.Show();
+    // Frames come on the window's own timer, at most one a refresh of the screen.
+    auto nextFrame = [&] {
+        clips.clear();
+        for (int i = 0; i < 500 && clips.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            test::Flush();
+        }
+    };
+    nextFrame();
+    box->InvalidateRect(Rect(10, 10, 50, 110));
+    box->InvalidateRect(Rect(200, 60, 250, 160));
+    nextFrame();
+    EXPECT_EQ(clips, (std::vector<TRect>{Rect(10, 10, 50, 60), Rect(10, 60, 50, 110), Rect(200, 60, 250, 110),
+                                         Rect(200, 110, 250, 160)}));
+    form.Hide();
 }

@@ -4,6 +4,9 @@
 #include "ui/Timer.h"
 #include "ui/WinControl.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -49,8 +52,22 @@ std::int64_t MessageQueue::NextDeadline() const {
     return FTimers.begin()->first.first;
 }
 
+void MessageQueue::HoldTimersUntil(std::int64_t ms) {
+    FHoldUntil = FHoldUntil < 0 ? ms : std::min(FHoldUntil, ms);
+    Rearm();
+}
+
+void MessageQueue::ReleaseTimers() {
+    if (std::exchange(FHoldUntil, -1) >= 0) Rearm();
+}
+
+std::int64_t MessageQueue::NextWake() const {
+    const std::int64_t next = NextDeadline();
+    return FPosted.empty() && next >= 0 && next < FHoldUntil ? FHoldUntil : next;
+}
+
 void MessageQueue::Rearm() {
-    std::int64_t next = NextDeadline();
+    std::int64_t next = NextWake();
     if (next < 0)
         FClock->CancelWake();
     else
@@ -78,6 +95,7 @@ bool MessageQueue::FireOneTimer(std::int64_t upTo) {
     FTimerKeys.erase(t);
     FLastLatenessUs = FClock->NowUs() - due * 1000;
     if (OnTimerLateness) OnTimerLateness(FLastLatenessUs);
+    FFiringDue = due;
     t->Fire(due);
     return true;
 }
@@ -86,11 +104,15 @@ int MessageQueue::RunDue() {
     int n = 0;
     // Posted messages go before timers, as a message loop delivers them.
     while (DeliverOnePosted()) ++n;
-    std::int64_t now = Now();
+    std::int64_t now = FClock->NowMs();
+    // A handler may run a loop of its own that comes back here.
+    const std::int64_t outer = FFiringDue;
+    // What a tick posts is delivered at the tick's own time too.
     while (FireOneTimer(now)) {
         ++n;
         while (DeliverOnePosted()) ++n;
     }
+    FFiringDue = outer;
     Rearm();
     return n;
 }

@@ -23,7 +23,9 @@ public:
     MessageQueue& operator=(const MessageQueue&) = delete;
 
     Clock& GetClock() const { return *FClock; }
-    std::int64_t Now() const { return FClock->NowMs(); }
+    // While a timer fires, the time it was due: what its handler starts keeps to the schedule, however late
+    // the tick itself ran.
+    std::int64_t Now() const { return FFiringDue >= 0 ? FFiringDue : FClock->NowMs(); }
 
     void Post(TAlive<TWinControl> target, unsigned msg, std::uintptr_t w, std::intptr_t l);
     void Schedule(TTimer* t, std::int64_t due);
@@ -33,12 +35,19 @@ public:
     int RunDue();
     bool HasPending() const { return !FPosted.empty() || !FTimers.empty(); }
     std::int64_t NextDeadline() const; // -1 when nothing is scheduled
+    // When the clock is to wake the loop: the next deadline, or a frame that timers are held for.
+    std::int64_t NextWake() const;
     // How late the last timer tick was against its schedule, in microseconds.
     std::int64_t LastLatenessUs() const { return FLastLatenessUs; }
     std::function<void(std::int64_t lateUs)> OnTimerLateness;
 
     // Tells the clock when to wake next.
     void Rearm();
+
+    // A frame is on its way at `ms`, and whoever paints it runs the due timers first: timers due before
+    // it need not wake the loop, as what they change is seen with that frame and not before.
+    void HoldTimersUntil(std::int64_t ms);
+    void ReleaseTimers();
 
 private:
     bool DeliverOnePosted();
@@ -57,6 +66,8 @@ private:
     std::map<TTimer*, std::pair<std::int64_t, std::uint64_t>> FTimerKeys;
     std::uint64_t FSeq = 0;
     std::int64_t FLastLatenessUs = 0;
+    std::int64_t FFiringDue = -1;
+    std::int64_t FHoldUntil = -1;
 };
 
 // The application's queue; nullptr when there is none.

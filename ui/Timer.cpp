@@ -37,7 +37,7 @@ void TTimer::Reschedule() {
 
 void TTimer::Fire(std::int64_t due) {
     MessageQueue& q = *CurrentQueue();
-    std::int64_t now = q.Now();
+    std::int64_t now = q.GetClock().NowMs();
     // Keep to the schedule; ticks missed by a stalled loop are dropped, not bunched.
     std::int64_t next = due + FInterval;
     if (next <= now) next = now + FInterval;

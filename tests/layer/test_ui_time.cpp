@@ -82,3 +82,50 @@ TEST(PostedMessages, GoBeforeTimersThatFallDueAtTheSameTime) {
     test::AdvanceClock(10);
     EXPECT_EQ(order, std::vector<std::string>{"timer after close"});
 }
+
+TEST(Timers, WhatALateTickStartsKeepsToTheTicksOwnTime) {
+    TComponent owner(nullptr);
+    std::vector<std::int64_t> fired;
+    auto* next = new TTimer(&owner);
+    next->SetEnabled(false);
+    next->SetInterval(100);
+    next->OnTimer = [&](TObject*) {
+        fired.push_back(Now());
+        next->SetEnabled(false);
+    };
+    auto* first = new TTimer(&owner);
+    first->SetEnabled(false);
+    first->SetInterval(30);
+    first->OnTimer = [&](TObject*) {
+        fired.push_back(Now());
+        first->SetEnabled(false);
+        next->SetEnabled(true);
+    };
+    const std::int64_t t0 = Now();
+    first->SetEnabled(true);
+    // The loop comes round 15 ms after the tick was due, as it may while a frame is painted.
+    test::TheManualClock().Set(t0 + 45);
+    Application->Queue().RunDue();
+    test::AdvanceClock(200);
+    EXPECT_EQ(fired, (std::vector<std::int64_t>{t0 + 30, t0 + 130}));
+    EXPECT_EQ(Now(), t0 + 245); // and outside a tick, the clock's own time
+}
+
+TEST(Timers, HeldForAFrameWakeTheLoopOnlyWithIt) {
+    MessageQueue& q = Application->Queue();
+    TTimer t(nullptr);
+    t.SetInterval(30);
+    const std::int64_t due = Now() + 30;
+    EXPECT_EQ(q.NextWake(), due);
+    q.HoldTimersUntil(due + 10);
+    EXPECT_EQ(q.NextWake(), due + 10);
+    q.HoldTimersUntil(due + 20); // a later frame does not put off the earlier one
+    EXPECT_EQ(q.NextWake(), due + 10);
+    q.ReleaseTimers();
+    EXPECT_EQ(q.NextWake(), due);
+    // A timer due after the frame keeps its own time.
+    q.HoldTimersUntil(due - 10);
+    EXPECT_EQ(q.NextWake(), due);
+    q.ReleaseTimers();
+    t.SetEnabled(false);
+}

@@ -25,8 +25,9 @@ ClientWidget::ClientWidget(FormWindow* window, TForm* form) : FWindow(window), F
 void ClientWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     QtPainter qp(p);
-    QRect r = e->rect();
-    FForm->PaintClient(qp, Bounds(r.x(), r.y(), r.width(), r.height()));
+    // A rectangle at a time: under a clip of several, Qt blends each picture and fill line by line and hands
+    // tall ones to its thread pool; under a single rectangle it copies them.
+    for (const QRect& r : e->region()) FForm->PaintClient(qp, Bounds(r.x(), r.y(), r.width(), r.height()));
     FWindow->FramePainted();
 #ifdef VORTTULA_BENCH_HOOKS
     // Start-up time is measured up to the main window's first frame.

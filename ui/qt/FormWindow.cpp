@@ -3,6 +3,7 @@
 #include "ui/Forms.h"
 #include "ui/Input.h"
 #include "ui/Menus.h"
+#include "ui/MessageQueue.h"
 #include "ui/Placement.h"
 #include "ui/qt/ClientWidget.h"
 #include "ui/qt/MenuBarStyle.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -43,10 +45,19 @@ void FormWindow::FramePainted() {
 }
 
 void FormWindow::PaintDirty() {
+    // Timers due by now run first: their ticks were held back to be painted with this frame.
+    if (MessageQueue* q = CurrentQueue()) {
+        QPointer<FormWindow> alive(this);
+        q->RunDue();
+        if (!alive) return;
+        // What they changed is painted now rather than in a frame of its own.
+        FFrameTimer.stop();
+        q->ReleaseTimers();
+    }
     // Painted here and now: a posted update would cost each frame another turn of the event loop and a
     // wake-up of its own.
     const QRegion dirty = std::exchange(FDirty, QRegion());
-    FClient->repaint(dirty);
+    if (!dirty.isEmpty()) FClient->repaint(dirty);
 }
 
 FormWindow::~FormWindow() { FShuttingDown = true; }
@@ -161,6 +172,8 @@ void FormWindow::Invalidate(const TRect& r) {
     // Even at once, the frame waits for the loop's next turn: what changes with this invalidation (a
     // glide's left and top) is drawn as one.
     FFrameTimer.start(int(std::max<qint64>(wait, 0)));
+    if (wait > 0)
+        if (MessageQueue* q = CurrentQueue()) q->HoldTimersUntil(q->GetClock().NowMs() + wait + 1);
 }
 
 void FormWindow::MenuChanged() {
