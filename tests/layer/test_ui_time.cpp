@@ -6,12 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace ui;
 
 namespace {
 std::int64_t Now() { return Application->Queue().Now(); }
+
+// A timer of `owner`, stopped, that ticks every `ms` once enabled.
+TTimer* Stopped(TComponent& owner, unsigned ms, std::function<void()> tick) {
+    auto* t = new TTimer(&owner);
+    t->SetEnabled(false);
+    t->SetInterval(ms);
+    t->OnTimer = [tick = std::move(tick)](TObject*) { tick(); };
+    return t;
+}
 
 class Closable : public TPanel {
 public:
@@ -27,17 +38,12 @@ public:
 TEST(Timers, FireOnScheduleInOrderAndStopWhenDisabled) {
     TComponent owner(nullptr);
     std::vector<std::pair<char, std::int64_t>> fired;
-    auto* a = new TTimer(&owner);
-    a->SetEnabled(false);
-    a->SetInterval(50);
-    a->OnTimer = [&](TObject*) { fired.push_back({'a', Now()}); };
-    auto* b = new TTimer(&owner);
-    b->SetEnabled(false);
-    b->SetInterval(30);
-    b->OnTimer = [&](TObject*) {
+    TTimer* a = Stopped(owner, 50, [&] { fired.push_back({'a', Now()}); });
+    TTimer* b = nullptr;
+    b = Stopped(owner, 30, [&] {
         fired.push_back({'b', Now()});
         if (fired.size() >= 4) b->SetEnabled(false);
-    };
+    });
     std::int64_t t0 = Now();
     a->SetEnabled(true);
     b->SetEnabled(true);
@@ -86,21 +92,17 @@ TEST(PostedMessages, GoBeforeTimersThatFallDueAtTheSameTime) {
 TEST(Timers, WhatALateTickStartsKeepsToTheTicksOwnTime) {
     TComponent owner(nullptr);
     std::vector<std::int64_t> fired;
-    auto* next = new TTimer(&owner);
-    next->SetEnabled(false);
-    next->SetInterval(100);
-    next->OnTimer = [&](TObject*) {
+    TTimer* next = nullptr;
+    next = Stopped(owner, 100, [&] {
         fired.push_back(Now());
         next->SetEnabled(false);
-    };
-    auto* first = new TTimer(&owner);
-    first->SetEnabled(false);
-    first->SetInterval(30);
-    first->OnTimer = [&](TObject*) {
+    });
+    TTimer* first = nullptr;
+    first = Stopped(owner, 30, [&] {
         fired.push_back(Now());
         first->SetEnabled(false);
         next->SetEnabled(true);
-    };
+    });
     const std::int64_t t0 = Now();
     first->SetEnabled(true);
     // The loop comes round 15 ms after the tick was due, as it may while a frame is painted.

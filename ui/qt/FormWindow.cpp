@@ -172,6 +172,7 @@ void FormWindow::Invalidate(const TRect& r) {
     // Even at once, the frame waits for the loop's next turn: what changes with this invalidation (a
     // glide's left and top) is drawn as one.
     FFrameTimer.start(int(std::max<qint64>(wait, 0)));
+    // Held a millisecond past the frame, so that the frame's own timer comes first and runs them.
     if (wait > 0)
         if (MessageQueue* q = CurrentQueue()) q->HoldTimersUntil(q->GetClock().NowMs() + wait + 1);
 }
