@@ -3,10 +3,10 @@
 #include "bench/baseline/BaselineWindow.h"
 #include "game/vortmain.h"
 #include "motion/Liikkuva.h"
-#include "ui/testing/TestSupport.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/Platform.h"
 #include "ui/qt/QtPainter.h"
+#include "ui/testing/TestSupport.h"
 
 #include <QImage>
 #include <QPainter>

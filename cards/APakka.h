@@ -8,7 +8,7 @@ class TControl;
 
 // The part both gliding piles share, whatever pile they build on.
 template <class Base> class TGliding : public Base {
-public:
+  public:
     using Base::Base;
 
     int Speed() const { return FSpeed; }
@@ -19,17 +19,17 @@ public:
     // Where a glide ends: the card joins the list at the index asked for at its start.
     virtual void Arrive(ui::TControl* o, int i);
 
-private:
+  private:
     int FSpeed = 0;
 };
 
 class TAPakka : public TGliding<TPakka> {
-public:
+  public:
     using TGliding<TPakka>::TGliding;
 };
 
 class TAJakoPakka : public TGliding<TJakoPakka> {
-public:
+  public:
     using TGliding<TJakoPakka>::TGliding;
 };
 

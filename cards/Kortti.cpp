@@ -11,7 +11,9 @@ TKortti::TKortti(ui::TComponent* AOwner, int i, TLataaMyohemmin)
     SetBounds(Left(), Top(), 50, 100);
 }
 
-TKortti::TKortti(ui::TComponent* AOwner, int i) : TKortti(AOwner, i, TLataaMyohemmin{}) { Lataa(); }
+TKortti::TKortti(ui::TComponent* AOwner, int i) : TKortti(AOwner, i, TLataaMyohemmin{}) {
+    Lataa();
+}
 
 void TKortti::SetArvo(int i) {
     if (i == FArvo) return;
@@ -27,9 +29,13 @@ void TKortti::SetNakyy(TNakyy n) {
     ui::Raise(OnFlip, this, n);
 }
 
-void TKortti::Lataa() { Invalidate(); }
+void TKortti::Lataa() {
+    Invalidate();
+}
 
-int TKortti::SortValue() const { return FArvo; }
+int TKortti::SortValue() const {
+    return FArvo;
+}
 
 void TKortti::Paint() {
     ui::TPaintBox::Paint();
@@ -45,8 +51,7 @@ void TKortti::Paint() {
 
 TKuvaKortti::TKuvaKortti(ui::TComponent* AOwner, int i, TLataaMyohemmin, const std::string& tausta)
     : TKortti(AOwner, i, TLataaMyohemmin{}), FTausta(tausta.empty() ? "ktausta.bmp" : tausta),
-      FImageList(new ui::TImageList(this)) {
-}
+      FImageList(new ui::TImageList(this)) {}
 
 TKuvaKortti::TKuvaKortti(ui::TComponent* AOwner, int i) : TKuvaKortti(AOwner, i, TLataaMyohemmin{}) {
     Lataa();
@@ -92,9 +97,13 @@ std::string KaksiNumeroa(const char* alku, int arvo, const char* loppu) {
 }
 } // namespace
 
-std::string TKuvaKortti::Tiedosto() const { return KaksiNumeroa("card", FArvo, ".bmp"); }
+std::string TKuvaKortti::Tiedosto() const {
+    return KaksiNumeroa("card", FArvo, ".bmp");
+}
 
-void TKuvaKortti::Paint() { FImageList->Draw(Canvas(), 0, 0, FNakyy == Kuva ? 1 : 0); }
+void TKuvaKortti::Paint() {
+    FImageList->Draw(Canvas(), 0, 0, FNakyy == Kuva ? 1 : 0);
+}
 
 bool TKuvaKortti::Opaque() const {
     return FImageList->Count() > (FNakyy == Kuva ? 1 : 0) && FImageList->Width() >= Width() &&
@@ -123,7 +132,9 @@ void TPeliKortti::SetMaa(TMaa m) {
     Lataa();
 }
 
-int TPeliKortti::SortValue() const { return int(FMaa) * 13 + FArvo - 1; }
+int TPeliKortti::SortValue() const {
+    return int(FMaa) * 13 + FArvo - 1;
+}
 
 std::string TPeliKortti::Tiedosto() const {
     const char* kirjain = FMaa == Ruutu ? "d" : FMaa == Hertta ? "h" : FMaa == Risti ? "c" : "s";

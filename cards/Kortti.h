@@ -14,7 +14,7 @@ enum TMaa : std::uint8_t { Ruutu, Hertta, Risti, Pata };
 using TKorttiMeth = std::function<void(ui::TObject* sender, TNakyy nakyy)>;
 
 class TKortti : public ui::TPaintBox {
-public:
+  public:
     explicit TKortti(ui::TComponent* AOwner, int i = 1);
 
     int Arvo() const { return FArvo; }
@@ -28,7 +28,7 @@ public:
     // The card as a screen reader says it: its value when face up, "face down" otherwise.
     std::string AccessibleName() const override;
 
-protected:
+  protected:
     // A base constructor cannot reach the derived Lataa, so every class builds its part under this
     // tag and only the public constructor of the class being made does the single load.
     struct TLataaMyohemmin {};
@@ -41,7 +41,7 @@ protected:
 };
 
 class TKuvaKortti : public TKortti {
-public:
+  public:
     explicit TKuvaKortti(ui::TComponent* AOwner, int i = 1);
 
     const std::string& Tausta() const { return FTausta; }
@@ -56,7 +56,7 @@ public:
     // The picture drawn fills the card whenever the list holds it at the card's size.
     bool Opaque() const override;
 
-protected:
+  protected:
     // An empty back name takes the file picture of a plain picture card.
     TKuvaKortti(ui::TComponent* AOwner, int i, TLataaMyohemmin, const std::string& tausta = {});
 
@@ -67,7 +67,7 @@ protected:
 };
 
 class TPeliKortti : public TKuvaKortti {
-public:
+  public:
     explicit TPeliKortti(ui::TComponent* AOwner, int i = 1, TMaa maa = Ruutu);
 
     TMaa Maa() const { return FMaa; }
@@ -77,7 +77,7 @@ public:
     std::string Tiedosto() const override;
     std::string AccessibleName() const override;
 
-protected:
+  protected:
     TPeliKortti(ui::TComponent* AOwner, int i, TMaa maa, TLataaMyohemmin);
 
     TMaa FMaa;

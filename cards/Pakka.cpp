@@ -17,11 +17,17 @@ TPakka::TPakka(ui::TComponent* AOwner) : ui::TPanel(AOwner) {
     SetAccessibleRole(ui::TAccessibleRole::Graphic);
 }
 
-int TPakka::kortteja() const { return int(Fkortit.size()); }
+int TPakka::kortteja() const {
+    return int(Fkortit.size());
+}
 
-void TPakka::lisaa_loppuun(TKortti* kortti) { lisaa_paikkaan(kortteja(), kortti); }
+void TPakka::lisaa_loppuun(TKortti* kortti) {
+    lisaa_paikkaan(kortteja(), kortti);
+}
 
-void TPakka::lisaa_kortti(TKortti* kortti) { lisaa_paikkaan(0, kortti); }
+void TPakka::lisaa_kortti(TKortti* kortti) {
+    lisaa_paikkaan(0, kortti);
+}
 
 void TPakka::lisaa_paikkaan(int i, TKortti* kortti) {
     if (i < 0 || i > kortteja()) i = kortteja();
@@ -105,7 +111,9 @@ std::string TPakka::AccessibleName() const {
     return nimi;
 }
 
-TKortti* TPakka::anna_kortti() { return anna_kortti_i(0); }
+TKortti* TPakka::anna_kortti() {
+    return anna_kortti_i(0);
+}
 
 TKortti* TPakka::anna(TKortti* k) {
     int n = kortteja();
@@ -114,7 +122,9 @@ TKortti* TPakka::anna(TKortti* k) {
     return nullptr;
 }
 
-int TPakka::anna_arvo() { return anna_arvo_i(0); }
+int TPakka::anna_arvo() {
+    return anna_arvo_i(0);
+}
 
 int TPakka::anna_arvo_i(int i) {
     if (kortteja() == 0) return 0;
@@ -124,7 +134,8 @@ int TPakka::anna_arvo_i(int i) {
 
 void TPakka::siirra(TPakka* p) {
     if (!p || p == this) return;
-    while (p->kortteja() > 0) lisaa_kortti(p->anna_kortti());
+    while (p->kortteja() > 0)
+        lisaa_kortti(p->anna_kortti());
 }
 
 void TPakka::sekoita() {
@@ -135,7 +146,8 @@ void TPakka::sekoita() {
 
 void TPakka::sotke() {
     // Each step moves one not yet moved card to the bottom; those left are always at 0 .. n-1.
-    for (int n = kortteja(); n >= 1; --n) lisaa_loppuun(anna_kortti_i(ui::Random(n)));
+    for (int n = kortteja(); n >= 1; --n)
+        lisaa_loppuun(anna_kortti_i(ui::Random(n)));
 }
 
 int compare(const TKortti* item1, const TKortti* item2) {
@@ -155,7 +167,8 @@ void TPakka::SetPuoli(TNakyy p) {
 }
 
 void TPakka::SetVisible() {
-    for (std::size_t j = 0; j < Fkortit.size(); ++j) Fkortit[j]->SetNakyy(j == 0 ? FPuoli : Piilossa);
+    for (std::size_t j = 0; j < Fkortit.size(); ++j)
+        Fkortit[j]->SetNakyy(j == 0 ? FPuoli : Piilossa);
 }
 
 void TPakka::aseta(int i, TKortti* kortti) {
@@ -171,9 +184,13 @@ void TPakka::tee_tarkistukset(TKortti*, int i) {
     if (kortteja() > 0 && i == 0) Fkortit[0]->SetNakyy(FPuoli);
 }
 
-bool TPakka::Kelpaako(TKortti*) { return kortteja() < FMaxKortteja; }
+bool TPakka::Kelpaako(TKortti*) {
+    return kortteja() < FMaxKortteja;
+}
 
-bool TPakka::SaakoOttaa(TKortti*) { return true; }
+bool TPakka::SaakoOttaa(TKortti*) {
+    return true;
+}
 
 void TPakka::PakkaMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
                             int Y) {
@@ -188,20 +205,30 @@ void TPakka::PakkaMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShi
     ui::Raise(OnMouseUp, Sender, Button, Shift, X, Y);
 }
 
-void TPakka::PakkaClick(ui::TObject* Sender) { ui::Raise(OnClick, Sender); }
+void TPakka::PakkaClick(ui::TObject* Sender) {
+    ui::Raise(OnClick, Sender);
+}
 
-void TPakka::PakkaDblClick(ui::TObject* Sender) { ui::Raise(OnDblClick, Sender); }
+void TPakka::PakkaDblClick(ui::TObject* Sender) {
+    ui::Raise(OnDblClick, Sender);
+}
 
 // ---- TJakoPakka ----
 
-TJakoPakka::TJakoPakka(ui::TComponent* AOwner) : TPakka(AOwner) { lisaa_kortit(); }
+TJakoPakka::TJakoPakka(ui::TComponent* AOwner) : TPakka(AOwner) {
+    lisaa_kortit();
+}
 
-TPeliKortti* TJakoPakka::Uusi(int i, TMaa maa) { return new TPeliKortti(this, i, maa); }
+TPeliKortti* TJakoPakka::Uusi(int i, TMaa maa) {
+    return new TPeliKortti(this, i, maa);
+}
 
 void TJakoPakka::lisaa_maa(TMaa maa) {
-    for (int i = 1; i <= 13; ++i) lisaa_kortti(Uusi(i, maa));
+    for (int i = 1; i <= 13; ++i)
+        lisaa_kortti(Uusi(i, maa));
 }
 
 void TJakoPakka::lisaa_kortit() {
-    for (TMaa maa : {Ruutu, Hertta, Risti, Pata}) lisaa_maa(maa);
+    for (TMaa maa : {Ruutu, Hertta, Risti, Pata})
+        lisaa_maa(maa);
 }

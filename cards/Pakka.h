@@ -10,7 +10,7 @@ using TPakkaChangeMeth = std::function<void(ui::TObject* sender, int i, TKortti*
 
 // Index 0 is the top. Only the top card shows, in face Puoli; the cards are not owned.
 class TPakka : public ui::TPanel {
-public:
+  public:
     explicit TPakka(ui::TComponent* AOwner);
 
     TNakyy Puoli() const { return FPuoli; }
@@ -51,7 +51,7 @@ public:
     std::string PaallimmainenNimi() const; // the top card's name, or "empty"
     std::string Lukumaara() const;         // "no cards", "1 card", "5 cards"
 
-protected:
+  protected:
     virtual void PakkaMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
                                 int Y);
     virtual void PakkaMouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
@@ -65,7 +65,7 @@ protected:
     int FMaxKortteja = 52;
     bool FDoEvent = true;
 
-private:
+  private:
     // Forwards k's mouse events to this pile. A card taken out inside OnInsert stays bound and may
     // outlive the pile, so each forwarding first asks whether the pile still lives.
     void SidoTapahtumat(TKortti* k);
@@ -75,7 +75,7 @@ private:
 int compare(const TKortti* item1, const TKortti* item2);
 
 class TJakoPakka : public TPakka {
-public:
+  public:
     explicit TJakoPakka(ui::TComponent* AOwner);
 
     virtual TPeliKortti* Uusi(int i, TMaa maa);

@@ -15,5 +15,6 @@ void TPoyta::ForEveryPakka(const TMethPakka& proc) {
     std::vector<TPakka*> piles;
     for (int i = 0; i < ControlCount(); ++i)
         if (auto* p = dynamic_cast<TPakka*>(Controls(i))) piles.push_back(p);
-    for (TPakka* p : piles) proc(p);
+    for (TPakka* p : piles)
+        proc(p);
 }

@@ -8,7 +8,7 @@
 using TMethPakka = std::function<void(TPakka* p)>;
 
 class TPoyta : public ui::TPanel {
-public:
+  public:
     explicit TPoyta(ui::TComponent* AOwner);
 
     // Visits the piles among the children in child order, which need not be the order on screen.

@@ -3,7 +3,7 @@
 #include "cards/APakka.h"
 
 class TRaahausPakka : public TAPakka {
-public:
+  public:
     explicit TRaahausPakka(ui::TComponent* AOwner);
 
     void PakkaMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,

@@ -147,8 +147,9 @@ void TLearnMenu::AddNotes() {
     constexpr int Margin = 8, Line = 17, Lines = 3;
     const int y = FCoach->Height() - Margin;
     for (int i = 0; i < Lines; ++i)
-        FNoteLabels.push_back(MakeControl<TLabel>(FCoach, FCoach, ("LabelNote" + std::to_string(i + 1)).c_str(),
-                                                  Margin, y + 6 + i * Line, FCoach->Width() - 2 * Margin, Line));
+        FNoteLabels.push_back(MakeControl<TLabel>(FCoach, FCoach,
+                                                  ("LabelNote" + std::to_string(i + 1)).c_str(), Margin,
+                                                  y + 6 + i * Line, FCoach->Width() - 2 * Margin, Line));
     FDevilLabel = MakeControl<TLabel>(FCoach, FCoach, "LabelDevil", Margin, y + 6 + Lines * Line,
                                       FCoach->Width() - 2 * Margin, Line);
     FCoach->SetClientSize(FCoach->Width(), y + 6 + (Lines + 1) * Line + Margin);

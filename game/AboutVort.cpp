@@ -53,4 +53,6 @@ TAboutBox::~TAboutBox() {
     if (AboutBox == this) AboutBox = nullptr;
 }
 
-void TAboutBox::OKButtonClick(TObject*) { Close(); }
+void TAboutBox::OKButtonClick(TObject*) {
+    Close();
+}

@@ -7,7 +7,7 @@
 #include "ui/Panel.h"
 
 class TAboutBox : public ui::TForm {
-public:
+  public:
     explicit TAboutBox(ui::TComponent* AOwner);
     ~TAboutBox() override;
 

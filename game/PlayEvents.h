@@ -24,7 +24,7 @@ struct Place {
 enum class Move : std::uint8_t { Deal, Gather, Swap, Hand };
 
 class Listener {
-public:
+  public:
     virtual ~Listener() = default;
     // A new game starts: the cards are gathered and dealt again (or dealt, when all are in the deck).
     virtual void NewGame() {}
@@ -33,7 +33,9 @@ public:
     // A pointer mark was put down; slot is -1 when the mark lies under no slot.
     virtual void Placed(Mark mark, int slot) { (void)mark, (void)slot; }
     // A placement compared two different cards; left is the card under the left-hand pointer.
-    virtual void Compared(TKortti* left, TKortti* right, Answer answer) { (void)left, (void)right, (void)answer; }
+    virtual void Compared(TKortti* left, TKortti* right, Answer answer) {
+        (void)left, (void)right, (void)answer;
+    }
     virtual void CardMoved(TKortti* card, Place from, Place to, Move why) {
         (void)card, (void)from, (void)to, (void)why;
     }

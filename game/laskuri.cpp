@@ -27,6 +27,10 @@ int TLaskuri::Inc(int i) {
     return FCount;
 }
 
-std::string TLaskuri::GetCaption() const { return ui::Trim(Caption()); }
+std::string TLaskuri::GetCaption() const {
+    return ui::Trim(Caption());
+}
 
-void TLaskuri::SetCaption(const std::string& Value) { SetCount(ui::StrToIntDef(ui::Trim(Value), 0)); }
+void TLaskuri::SetCaption(const std::string& Value) {
+    SetCount(ui::StrToIntDef(ui::Trim(Value), 0));
+}

@@ -8,7 +8,7 @@
 using TLaskuriEvent = std::function<void(ui::TObject* sender, int diff)>;
 
 class TLaskuri : public ui::TLabel {
-public:
+  public:
     explicit TLaskuri(ui::TComponent* AOwner);
 
     int Count() const { return FCount; }
@@ -21,6 +21,6 @@ public:
 
     TLaskuriEvent OnChange;
 
-private:
+  private:
     int FCount = 0;
 };

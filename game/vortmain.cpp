@@ -9,7 +9,9 @@ using namespace ui;
 
 TFormVort* FormVort = nullptr;
 
-TFormVort::TFormVort(TComponent* AOwner) : TForm(AOwner) { BuildLayout(); }
+TFormVort::TFormVort(TComponent* AOwner) : TForm(AOwner) {
+    BuildLayout();
+}
 
 // ---- New game and dealing ----
 
@@ -33,7 +35,9 @@ void TFormVort::uusi_peli() {
     siirra_kortit();
 }
 
-void TFormVort::keraa_kortit() { Poyta->ForEveryPakka(Bind(&TFormVort::siivoa_pakka)); }
+void TFormVort::keraa_kortit() {
+    Poyta->ForEveryPakka(Bind(&TFormVort::siivoa_pakka));
+}
 
 void TFormVort::siivoa_pakka(TPakka* p) {
     if (p->kortteja() > 0) Pakka->lisaa_kortti(p->anna_kortti());
@@ -44,7 +48,9 @@ void TFormVort::siirra_kortit() {
     Pakka->siirra(Roskis);
 }
 
-void TFormVort::PakkaFull(TObject*, int, TKortti*) { JaaKortit(); }
+void TFormVort::PakkaFull(TObject*, int, TKortti*) {
+    JaaKortit();
+}
 
 void TFormVort::JaaKortit() {
     // Without a number asked for, the deal takes the generator's state as its number, so the draws go on as
@@ -73,7 +79,8 @@ void TFormVort::JakoInsert(TObject*, int, TKortti*) {
     ++FSaapuneita;
     if (FSaapuneita >= FTavoite) {
         std::vector<TKortti*> row;
-        for (TPakka* p : NakyvatPaikat()) row.push_back(p->kortteja() > 0 ? p->kortit()[0] : nullptr);
+        for (TPakka* p : NakyvatPaikat())
+            row.push_back(p->kortteja() > 0 ? p->kortit()[0] : nullptr);
         Report([&](play::Listener& l) { l.DealCompleted(row); });
         DragArrive(Ptr1, nullptr, 0);
         DragArrive(Ptr2, nullptr, 0);
@@ -109,13 +116,25 @@ void TFormVort::SetPuoli(TPakka* p, TNakyy face) {
     p->SetPuoli(face);
 }
 
-void TFormVort::piilota(TPakka* p) { SetPuoli(p, Selka); }
-void TFormVort::Nayta(TPakka* p) { SetPuoli(p, Kuva); }
+void TFormVort::piilota(TPakka* p) {
+    SetPuoli(p, Selka);
+}
+void TFormVort::Nayta(TPakka* p) {
+    SetPuoli(p, Kuva);
+}
 
-void TFormVort::New1Click(TObject*) { uusi_peli(); }
-void TFormVort::Nollaa1Click(TObject*) { Nollaa(); }
-void TFormVort::Exit1Click(TObject*) { Close(); }
-void TFormVort::Hidden1Click(TObject*) { Hidden1->SetChecked(!Hidden1->Checked()); }
+void TFormVort::New1Click(TObject*) {
+    uusi_peli();
+}
+void TFormVort::Nollaa1Click(TObject*) {
+    Nollaa();
+}
+void TFormVort::Exit1Click(TObject*) {
+    Close();
+}
+void TFormVort::Hidden1Click(TObject*) {
+    Hidden1->SetChecked(!Hidden1->Checked());
+}
 
 void TFormVort::Cards51Click(TObject* Sender) {
     if (auto* item = dynamic_cast<TMenuItem*>(Sender)) FKortteja = int(item->Tag());
@@ -130,9 +149,15 @@ void TFormVort::About1Click(TObject*) {
     if (AboutBox) AboutBox->ShowModal();
 }
 
-void TFormVort::ButtonPiilotaClick(TObject*) { ShowCards(false); }
-void TFormVort::ButtonNaytaClick(TObject*) { ShowCards(true); }
-void TFormVort::Image1Click(TObject*) { AloitaJako(); }
+void TFormVort::ButtonPiilotaClick(TObject*) {
+    ShowCards(false);
+}
+void TFormVort::ButtonNaytaClick(TObject*) {
+    ShowCards(true);
+}
+void TFormVort::Image1Click(TObject*) {
+    AloitaJako();
+}
 
 // ---- Pointers, comparison and swap ----
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 class TFormVort : public ui::TForm {
-public:
+  public:
     explicit TFormVort(ui::TComponent* AOwner);
     // Owned components go while the window is whole: listeners among them take themselves off its list.
     ~TFormVort() override { DestroyComponents(); }
@@ -114,7 +114,7 @@ public:
     // The number of the deal in play, or of the one landing: it deals the same row again (jako::).
     std::uint64_t Jako() const { return FJako; }
 
-private:
+  private:
     void BuildLayout();
     // Names, roles and values that a screen reader reads for the window's controls.
     void NimeaSaavutettavasti();
@@ -134,7 +134,8 @@ private:
     std::optional<std::uint64_t> FSeuraavaJako;
 
     template <class F> void Report(F&& f) {
-        for (play::Listener* l : std::vector<play::Listener*>(FListeners)) f(*l);
+        for (play::Listener* l : std::vector<play::Listener*>(FListeners))
+            f(*l);
     }
     void WatchPiles();
     void Watch(TPakka* pile, TKortti* k, bool joined);

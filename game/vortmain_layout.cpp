@@ -138,13 +138,20 @@ void TFormVort::BuildLayout() {
         TRaahausPakka** field;
         const char* name;
         int left;
-    } slots[] = {{&Poytap1, "Poytap1", 0},          {&Poytap2, "Poytap2", 146},
-                 {&Poytap3, "Poytap3", 219},        {&Poytap4, "Poytap4", 292},
-                 {&Poytap5, "Poytap5", 365},        {&Poytap6, "Poytap6", 511},
-                 {&Poytap7, "Poytap7", 657},        {&Poytap8, "Poytap8", 1022},
-                 {&Poytap9, "Poytap9", 73},         {&Poytap10, "Poytap10", 438},
-                 {&Poytap11, "Poytap11", 584},      {&Poytap12, "Poytap12", 730},
-                 {&RaahausPakka1, "RaahausPakka1", 949}, {&RaahausPakka2, "RaahausPakka2", 876},
+    } slots[] = {{&Poytap1, "Poytap1", 0},
+                 {&Poytap2, "Poytap2", 146},
+                 {&Poytap3, "Poytap3", 219},
+                 {&Poytap4, "Poytap4", 292},
+                 {&Poytap5, "Poytap5", 365},
+                 {&Poytap6, "Poytap6", 511},
+                 {&Poytap7, "Poytap7", 657},
+                 {&Poytap8, "Poytap8", 1022},
+                 {&Poytap9, "Poytap9", 73},
+                 {&Poytap10, "Poytap10", 438},
+                 {&Poytap11, "Poytap11", 584},
+                 {&Poytap12, "Poytap12", 730},
+                 {&RaahausPakka1, "RaahausPakka1", 949},
+                 {&RaahausPakka2, "RaahausPakka2", 876},
                  {&RaahausPakka3, "RaahausPakka3", 803}};
     for (auto& s : slots) {
         auto* p = MakeControl<TRaahausPakka>(this, Poyta, s.name, s.left, 0, 73, 97);

@@ -7,7 +7,9 @@ void TFormVort::AddListener(play::Listener* l) {
     if (l && std::find(FListeners.begin(), FListeners.end(), l) == FListeners.end()) FListeners.push_back(l);
 }
 
-void TFormVort::RemoveListener(play::Listener* l) { std::erase(FListeners, l); }
+void TFormVort::RemoveListener(play::Listener* l) {
+    std::erase(FListeners, l);
+}
 
 std::vector<TPakka*> TFormVort::Paikat() const {
     std::vector<TPakka*> slots;
@@ -38,8 +40,10 @@ play::Place TFormVort::Paikka(const TPakka* p) const {
 
 void TFormVort::WatchPiles() {
     auto watch = [this](TPakka* pile, TKortti* k, bool joined) { Watch(pile, k, joined); };
-    for (TPakka* p : Paikat()) p->OnWatch = watch;
-    for (TPakka* p : {static_cast<TPakka*>(Pakka), static_cast<TPakka*>(Varasto), static_cast<TPakka*>(Roskis)})
+    for (TPakka* p : Paikat())
+        p->OnWatch = watch;
+    for (TPakka* p :
+         {static_cast<TPakka*>(Pakka), static_cast<TPakka*>(Varasto), static_cast<TPakka*>(Roskis)})
         p->OnWatch = watch;
 }
 
@@ -47,19 +51,22 @@ void TFormVort::WatchPiles() {
 void TFormVort::Watch(TPakka* pile, TKortti* k, bool joined) {
     auto it = std::find_if(FLahdot.begin(), FLahdot.end(), [k](const auto& e) { return e.first == k; });
     if (!joined) {
-        if (it != FLahdot.end()) it->second = Paikka(pile);
-        else FLahdot.emplace_back(k, Paikka(pile));
+        if (it != FLahdot.end())
+            it->second = Paikka(pile);
+        else
+            FLahdot.emplace_back(k, Paikka(pile));
         return;
     }
     if (it == FLahdot.end()) return; // a card joining its first pile
     play::Place from = it->second, to = Paikka(pile);
     FLahdot.erase(it);
-    play::Move why = to.kind == play::Place::Deck     ? play::Move::Gather
-                     : from.kind == play::Place::Deck ? play::Move::Deal
-                     : FVaihtoKesken && (from.kind == play::Place::SwapSlot || to.kind == play::Place::SwapSlot ||
-                                         (from.slot == PaikanNumero(p2) && to.slot == PaikanNumero(p1)))
-                         ? play::Move::Swap
-                         : play::Move::Hand;
+    play::Move why =
+        to.kind == play::Place::Deck     ? play::Move::Gather
+        : from.kind == play::Place::Deck ? play::Move::Deal
+        : FVaihtoKesken && (from.kind == play::Place::SwapSlot || to.kind == play::Place::SwapSlot ||
+                            (from.slot == PaikanNumero(p2) && to.slot == PaikanNumero(p1)))
+            ? play::Move::Swap
+            : play::Move::Hand;
     Report([&](play::Listener& l) { l.CardMoved(k, from, to, why); });
 }
 

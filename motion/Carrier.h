@@ -12,7 +12,7 @@
 using TCarrierMoveMeth = std::function<void(ui::TControl* o, ui::TPoint pt, int data)>;
 
 class TCarrier : public ui::TWinControl {
-public:
+  public:
     using ui::TWinControl::TWinControl;
     void WmClose(ui::TMessage&) { delete this; }
     void WndProc(ui::TMessage& msg) override {
@@ -42,7 +42,7 @@ public:
         return started;
     }
 
-protected:
+  protected:
     // Takes OWhat in at the carrier's top-left corner and gives the carrier its size.
     void Lift(ui::TControl* OWhat) {
         FObject = OWhat;

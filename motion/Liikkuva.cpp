@@ -22,7 +22,9 @@ TLiikkuva::~TLiikkuva() {
     delete FTimer;
 }
 
-bool TLiikkuva::Moving() const { return FTimer->Enabled(); }
+bool TLiikkuva::Moving() const {
+    return FTimer->Enabled();
+}
 
 bool TLiikkuva::KuljetaPt(TControl* OWhat, ui::TWinControl* f, TPoint ToPt, int data) {
     if (Moving() || !OWhat || !f) return false;
@@ -97,7 +99,9 @@ bool TLiikkuva::KuljetaCtrlPt(TControl* OWhat, TControl* OTo, TPoint ToPt, int d
     return KuljetaPt(OWhat, form, form->ScreenToClient(OTo->ClientToScreen(ToPt)), data);
 }
 
-bool TLiikkuva::Kuljeta(TControl* OWhat, TControl* OTo, int data) { return KuljetaCtrlPt(OWhat, OTo, {0, 0}, data); }
+bool TLiikkuva::Kuljeta(TControl* OWhat, TControl* OTo, int data) {
+    return KuljetaCtrlPt(OWhat, OTo, {0, 0}, data);
+}
 
 TLiikkuva* InitLiikkuva(ui::TComponent* f, const TLiikkuvaMeth& arrive, int v) {
     TLiikkuva* l = TCarrier::OneShot<TLiikkuva>(f);
@@ -109,7 +113,8 @@ TLiikkuva* InitLiikkuva(ui::TComponent* f, const TLiikkuvaMeth& arrive, int v) {
     return l;
 }
 
-bool KuljetaCtrlPt(TControl* OWhat, TControl* OTo, TPoint ToPt, const TLiikkuvaMeth& arrive, int data, int v) {
+bool KuljetaCtrlPt(TControl* OWhat, TControl* OTo, TPoint ToPt, const TLiikkuvaMeth& arrive, int data,
+                   int v) {
     if (!OTo) return false;
     TLiikkuva* l = InitLiikkuva(OTo->Owner(), arrive, v);
     return TCarrier::Started(l, l->KuljetaCtrlPt(OWhat, OTo, ToPt, data));

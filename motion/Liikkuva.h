@@ -12,7 +12,7 @@ using TLiikkuvaMeth = std::function<void(ui::TControl* o, int data)>;
 using TLiikkuvaMoveMeth = TCarrierMoveMeth;
 
 class TLiikkuva : public TCarrier {
-public:
+  public:
     explicit TLiikkuva(ui::TComponent* AOwner);
     ~TLiikkuva() override;
 
@@ -37,8 +37,7 @@ public:
 
     void FTimerTimer(ui::TObject* Sender);
 
-
-protected:
+  protected:
     ui::TTimer* FTimer;
     ui::TPoint FDpt, FTo, FFrom;
     int FStep = 0;
@@ -48,7 +47,7 @@ protected:
     int FInterval = 0;
     int FUseSteps = 0;
 
-private:
+  private:
     // Returns the tick interval and sets FUseSteps and FDpt.
     int Timing();
 };

@@ -16,7 +16,9 @@ TRaahaava::~TRaahaava() {
     if (FOverArea) ReleaseArea();
 }
 
-bool TRaahaava::Moving() const { return FMoving; }
+bool TRaahaava::Moving() const {
+    return FMoving;
+}
 
 bool TRaahaava::KuljetaPt(TControl* OWhat, TWinControl* f, TPoint ToPt, int data) {
     if (!OWhat || !f) return false;

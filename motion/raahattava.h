@@ -15,7 +15,7 @@ using TRaahaavaMeth = std::function<void(ui::TControl* o, ui::TControl* wnd, int
 using TRaahaavaMoveMeth = TCarrierMoveMeth;
 
 class TRaahaava : public TCarrier {
-public:
+  public:
     explicit TRaahaava(ui::TComponent* AOwner);
     ~TRaahaava() override;
 
@@ -33,8 +33,7 @@ public:
     void PaintBox1Paint(ui::TObject* Sender);
     void CreateDot();
 
-
-protected:
+  protected:
     ui::TPoint FDp, FFrom;
     ui::TMouseMoveEvent FOldMove;
     ui::TMouseEvent FOldUp;
@@ -42,7 +41,7 @@ protected:
     bool FMoving = false;
     TDragControl* FAreaOver = nullptr;
 
-private:
+  private:
     // Ends the take-over of the area: capture first, then its own handlers back.
     void ReleaseArea();
     void PutDown(ui::TWinControl* parw);

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <utility>
 #include <sys/stat.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 

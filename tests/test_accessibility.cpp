@@ -4,8 +4,8 @@
 #include "coach/Translations.h"
 #include "game/vortmain.h"
 #include "ui/SysUtils.h"
-#include "ui/testing/TestSupport.h"
 #include "ui/Translate.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

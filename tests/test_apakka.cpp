@@ -1,8 +1,8 @@
 // Gliding piles: which cards glide, at what pace, and how an arrival joins the pile.
 #include "cards/APakka.h"
 
-#include "ui/Label.h"
 #include "tests/support/PileNames.h"
+#include "ui/Label.h"
 #include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>

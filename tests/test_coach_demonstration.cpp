@@ -204,8 +204,8 @@ TEST_F(Demonstration, AHintNamesTheMostInformativePairAndMovesAndCountsNothing) 
     const learn::Hint h = *menu->HintShown();
     // With one comparison known among five cards (60 orders), the best next one leaves at most 30.
     EXPECT_EQ(menu->LabelNote(0)->Caption(), "Compare slot " + std::to_string(h.i + 1) + " with slot " +
-                                                  std::to_string(h.j + 1) +
-                                                  ": either answer leaves at most 30 of the 60 orders.");
+                                                 std::to_string(h.j + 1) +
+                                                 ": either answer leaves at most 30 of the 60 orders.");
     EXPECT_EQ(f->Ptr1->Left(), left1);
     EXPECT_EQ(f->Ptr2->Left(), left2);
     EXPECT_EQ(f->LaskuriSiirto->Count(), placed);

@@ -7,8 +7,8 @@
 #include "game/vortmain.h"
 #include "ui/Screen.h"
 #include "ui/SysUtils.h"
-#include "ui/testing/TestSupport.h"
 #include "ui/Translate.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

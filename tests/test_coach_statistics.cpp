@@ -8,8 +8,8 @@
 #include "records/Records.h"
 #include "tests/support/TempDir.h"
 #include "ui/SysUtils.h"
-#include "ui/testing/TestSupport.h"
 #include "ui/Translate.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "coach/HowToPlay.h"
 #include "coach/OrderPicture.h"
 #include "ui/Layout.h"
-#include "ui/testing/TestSupport.h"
 #include "ui/Translate.h"
+#include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

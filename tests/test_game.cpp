@@ -120,8 +120,8 @@ TEST_F(Game, EveryCardCountDealsThatManyAndTheButtonsTurnTheCards) {
     struct Case {
         TMenuItem* item;
         int dealt;
-    } cases[] = {{f->Cards51, 5}, {f->Cards61, 6}, {f->Cards121, 12}, {f->Cards151, 15},
-                 {f->Cards81, 8}, {f->CardsFull1, 8}};
+    } cases[] = {{f->Cards51, 5},   {f->Cards61, 6}, {f->Cards121, 12},
+                 {f->Cards151, 15}, {f->Cards81, 8}, {f->CardsFull1, 8}};
     for (auto& c : cases) {
         ASSERT_TRUE(test::ChooseMenu(f, c.item));
         test::Settle();
@@ -178,7 +178,7 @@ TEST_F(Game, PlacementsByDragAndByPressesAreCounted) {
     EXPECT_EQ(f->Ptr1->Left(), slots[3]->Left());
     Point(f->Ptr2, slots[5]);
     EXPECT_EQ(f->Ptr2->FocusControl(), slots[5]);
-    Point(f->Ptr2, slots[5]); // the same place again still counts
+    Point(f->Ptr2, slots[5]);                       // the same place again still counts
     ClickOn(f->PanelOsoittimet, 300, 50, mbMiddle); // moves nothing, counts nothing
     EXPECT_EQ(f->LaskuriSiirto->Count(), 3);
     // A drag of the red mark, dropped over the cards, snaps below the slot under its centre.
@@ -202,7 +202,8 @@ TEST_F(Game, ACompleteSwapExchangesTheCardsInThreeGlidesAndCountsOnce) {
     auto slots = Slots();
     // Find two neighbours with different values.
     std::size_t i = 0;
-    while (slots[i]->anna_arvo() == slots[i + 1]->anna_arvo()) ++i;
+    while (slots[i]->anna_arvo() == slots[i + 1]->anna_arvo())
+        ++i;
     Point(f->Ptr1, slots[i]);
     Point(f->Ptr2, slots[i + 1]);
     TKortti* left = slots[i]->kortit()[0];
@@ -283,7 +284,7 @@ TEST_F(Game, APointerPlacedMidSwapRedirectsTheRemainingSteps) {
 }
 
 TEST_F(Game, TheDeckPressedMidDealSendsSecondCardsAndTwoNewGamesRecover) {
-    test::Advance(300); // the cards have left the deck's area, none has landed
+    test::Advance(300);        // the cards have left the deck's area, none has landed
     ClickOn(f->Pakka, 10, 10); // reaches Image1 through the disabled deck
     test::Settle();
     EXPECT_EQ(CardsOnTable(), 16);
@@ -540,7 +541,7 @@ TEST_F(Game, AfterASwapADropOnASwappedSlotNoLongerResetsTheCounters) {
 TEST_F(Game, ANewGameWhileASwapGlidesLeavesTheDeckShortUntilTheNext) {
     struct Case {
         const char* name;
-        int after; // ms into the swap
+        int after;    // ms into the swap
         bool byCount; // a card count chosen rather than New
     };
     for (Case c : {Case{"first glide", 100, false}, Case{"second glide", 700, false},
@@ -551,7 +552,8 @@ TEST_F(Game, ANewGameWhileASwapGlidesLeavesTheDeckShortUntilTheNext) {
         test::Settle();
         auto slots = Slots();
         std::size_t i = 0;
-        while (slots[i]->anna_arvo() == slots[i + 1]->anna_arvo()) ++i;
+        while (slots[i]->anna_arvo() == slots[i + 1]->anna_arvo())
+            ++i;
         Point(f->Ptr1, slots[i]);
         Point(f->Ptr2, slots[i + 1]);
         ClickOn(f->ButtonLeft->Enabled() ? f->ButtonLeft : f->ButtonRight);

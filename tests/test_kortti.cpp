@@ -74,7 +74,7 @@ void WriteBmp(const fs::path& p, int w, int h, ui::TColor c) {
 
 // Records every picture name a load asks for; built the way a further subclass must be.
 class LoggingCard : public TPeliKortti {
-public:
+  public:
     LoggingCard(ui::TComponent* owner, int i, TMaa maa) : TPeliKortti(owner, i, maa, TLataaMyohemmin{}) {
         Lataa();
     }

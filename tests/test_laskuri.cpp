@@ -38,8 +38,9 @@ TEST(Laskuri, EveryChangeIsShownAndReportedWithItsDifference) {
         const char* text;
         int diff;
     } steps[] = {
-        {"set", 5, 5, "5 ", 5},      {"set", 5, 5, "5 ", 0},       {"inc", 1, 6, "6 ", 1},
-        {"inc", -2, 4, "4 ", -2},    {"set", -3, -3, "-3 ", -7},   {"text 17", 0, 17, "17 ", 20},
+        {"set", 5, 5, "5 ", 5},        {"set", 5, 5, "5 ", 0},
+        {"inc", 1, 6, "6 ", 1},        {"inc", -2, 4, "4 ", -2},
+        {"set", -3, -3, "-3 ", -7},    {"text 17", 0, 17, "17 ", 20},
         {"text abc", 0, 0, "0 ", -17}, {"set", INT_MAX, INT_MAX, "2147483647 ", INT_MAX},
     };
     for (auto& s : steps) {

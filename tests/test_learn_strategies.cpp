@@ -17,7 +17,9 @@
 #include <vector>
 
 namespace learn {
-void PrintTo(StrategyKind kind, std::ostream* os) { *os << displayName(kind); }
+void PrintTo(StrategyKind kind, std::ostream* os) {
+    *os << displayName(kind);
+}
 } // namespace learn
 
 namespace {

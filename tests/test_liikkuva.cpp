@@ -14,7 +14,9 @@
 
 namespace {
 
-std::int64_t Now() { return ui::Application->Queue().Now(); }
+std::int64_t Now() {
+    return ui::Application->Queue().Now();
+}
 
 // Sets *flag when the component it belongs to is destroyed.
 struct Sentinel : ui::TComponent {
@@ -49,7 +51,7 @@ struct Recorder {
 };
 
 class GlideTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         f = new ui::TForm(ui::Application);
         f->SetClientSize(640, 480);
@@ -65,14 +67,17 @@ protected:
 };
 
 // Offset of step k of n along a displacement d: the quotient first, then the product, halves to even.
-int Offset(int k, int d, int n) { return int(std::nearbyint(k * (double(d) / n))); }
+int Offset(int k, int d, int n) {
+    return int(std::nearbyint(k * (double(d) / n)));
+}
 
 void ExpectTicks(const Recorder& r, std::int64_t t0, int interval, int steps, ui::TPoint from, ui::TPoint d) {
     ASSERT_EQ(r.times.size(), std::size_t(steps + 1));
     for (int k = 0; k <= steps; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(r.times[std::size_t(k)], t0 + std::int64_t(k + 1) * interval);
-        EXPECT_EQ(r.pts[std::size_t(k)], ui::Point(from.X + Offset(k, d.X, steps), from.Y + Offset(k, d.Y, steps)));
+        EXPECT_EQ(r.pts[std::size_t(k)],
+                  ui::Point(from.X + Offset(k, d.X, steps), from.Y + Offset(k, d.Y, steps)));
     }
     EXPECT_EQ(r.pts.back(), ui::Point(from.X + d.X, from.Y + d.Y));
     EXPECT_EQ(r.arrivals, 1);
@@ -92,7 +97,15 @@ TEST_F(GlideTest, TimingTable) {
         // 82 over 20 steps passes 61.49999999999999 at step 15: the quotient is taken first.
         {"defaults", 20, 1000, 0, 0, {82, 166}, 50, 20, {}},
         {"speed 400 over 500", 20, 1000, 400, 0, {300, 400}, 62, 20, {}},
-        {"speed 400 over 100: 30 ms floor", 20, 1000, 400, 0, {60, 80}, 30, 8, {0, 8, 15, 22, 30, 38, 45, 52, 60}},
+        {"speed 400 over 100: 30 ms floor",
+         20,
+         1000,
+         400,
+         0,
+         {60, 80},
+         30,
+         8,
+         {0, 8, 15, 22, 30, 38, 45, 52, 60}},
         {"speed 400 over 0", 20, 1000, 400, 0, {0, 0}, 50, 20, {}},
         {"speed 2000 over 1: half rounds to 0", 20, 1000, 2000, 0, {1, 0}, 50, 20, {}},
         {"speed 1000 over 10: one step", 20, 1000, 1000, 0, {6, 8}, 30, 1, {0, 6}},
@@ -147,7 +160,8 @@ TEST_F(GlideTest, PaceOfOneShotGlides) {
         box->SetBounds(10, 20, 30, 40);
         Recorder r;
         std::int64_t t0 = Now();
-        ASSERT_TRUE(Kuljeta(box, target, [&](ui::TControl* o, int data) { r.Arrive(o, data); }, 4, c.v));
+        ASSERT_TRUE(Kuljeta(
+            box, target, [&](ui::TControl* o, int data) { r.Arrive(o, data); }, 4, c.v));
         auto* l = dynamic_cast<TLiikkuva*>(box->Parent());
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->TimeMs(), c.expTimeMs);
@@ -215,7 +229,8 @@ TEST_F(GlideTest, OneShotCarrierLifeAndLayering) {
 
     int components = f->ComponentCount();
     Recorder r;
-    ASSERT_TRUE(KuljetaCtrlPt(label, target, {2, 3}, [&](ui::TControl* o, int d) { r.Arrive(o, d); }, 8, 0));
+    ASSERT_TRUE(KuljetaCtrlPt(
+        label, target, {2, 3}, [&](ui::TControl* o, int d) { r.Arrive(o, d); }, 8, 0));
     auto* l = dynamic_cast<TLiikkuva*>(label->Parent());
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->Owner(), f);
@@ -259,7 +274,8 @@ TEST_F(GlideTest, RefusedOneShotLeavesNoCarrier) {
     auto* loose = new ui::TPanel(f); // owned by the form but lying on no window
     int components = f->ComponentCount();
     int arrivals = 0;
-    EXPECT_FALSE(Kuljeta(box, loose, [&](ui::TControl*, int) { ++arrivals; }, 0, 400));
+    EXPECT_FALSE(Kuljeta(
+        box, loose, [&](ui::TControl*, int) { ++arrivals; }, 0, 400));
     EXPECT_EQ(f->ComponentCount(), components);
     EXPECT_EQ(box->Parent(), f);
     EXPECT_EQ(box->Left(), 10);
@@ -275,7 +291,8 @@ TEST_F(GlideTest, RefusedOneShotLeavesNoCarrier) {
 
 TEST_F(GlideTest, ControlDestroyedOnTheWayEndsSilently) {
     int moves = 0, arrivals = 0;
-    ASSERT_TRUE(Kuljeta(box, f, [&](ui::TControl*, int) { ++arrivals; }, 0, 0));
+    ASSERT_TRUE(Kuljeta(
+        box, f, [&](ui::TControl*, int) { ++arrivals; }, 0, 0));
     auto* l = dynamic_cast<TLiikkuva*>(box->Parent());
     ASSERT_NE(l, nullptr);
     bool destroyed = false;
@@ -297,10 +314,13 @@ TEST_F(GlideTest, ArrivalEventMayDestroyTheCarrier) {
     target->SetParent(f);
     target->SetBounds(300, 300, 40, 40);
     bool destroyed = false;
-    ASSERT_TRUE(Kuljeta(box, target, [&](ui::TControl* o, int) {
-        o->SetParent(f);
-        delete holder; // takes the carrier with it, inside the carrier's own tick
-    }, 0, 0));
+    ASSERT_TRUE(Kuljeta(
+        box, target,
+        [&](ui::TControl* o, int) {
+            o->SetParent(f);
+            delete holder; // takes the carrier with it, inside the carrier's own tick
+        },
+        0, 0));
     new Sentinel(box->Parent(), &destroyed);
     ui::test::Advance(2000);
     EXPECT_TRUE(destroyed);

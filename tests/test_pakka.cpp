@@ -1,11 +1,11 @@
 // Piles, the dealing deck and the table: order, face rule, events, mouse forwarding, lifetimes.
 #include "cards/Pakka.h"
 #include "cards/Poyta.h"
+#include "tests/support/PileNames.h"
 #include "ui/Forms.h"
 #include "ui/Input.h"
 #include "ui/Label.h"
 #include "ui/SysUtils.h"
-#include "tests/support/PileNames.h"
 #include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -299,7 +299,7 @@ TEST_F(Piles, CapacityIsOnlyAdvisory) {
 namespace {
 // Logs which operations a call reaches through the virtual table.
 class Tracing : public TPakka {
-public:
+  public:
     using TPakka::TPakka;
     std::vector<std::string> calls;
     void lisaa_paikkaan(int i, TKortti* k) override {

@@ -23,24 +23,32 @@ struct Recorder : play::Listener {
     }
     static std::string At(play::Place p) {
         switch (p.kind) {
-        case play::Place::Deck: return "deck";
-        case play::Place::SwapSlot: return "swap";
-        case play::Place::Waste: return "waste";
-        case play::Place::Slot: return "s" + std::to_string(p.slot);
-        default: return "elsewhere";
+        case play::Place::Deck:
+            return "deck";
+        case play::Place::SwapSlot:
+            return "swap";
+        case play::Place::Waste:
+            return "waste";
+        case play::Place::Slot:
+            return "s" + std::to_string(p.slot);
+        default:
+            return "elsewhere";
         }
     }
     void NewGame() override { lines.push_back("new game"); }
     void DealCompleted(const std::vector<TKortti*>& row) override {
         names.clear();
-        for (std::size_t i = 0; i < row.size(); ++i) names[row[i]] = "c" + std::to_string(i);
+        for (std::size_t i = 0; i < row.size(); ++i)
+            names[row[i]] = "c" + std::to_string(i);
         lines.push_back("dealt " + std::to_string(row.size()));
     }
     void Placed(play::Mark m, int slot) override {
         lines.push_back(std::string(m == play::Mark::Red ? "red" : "yellow") + " at " + std::to_string(slot));
     }
     void Compared(TKortti* l, TKortti* r, play::Answer a) override {
-        const char* sign = a == play::Answer::LeftSmaller ? " < " : a == play::Answer::RightSmaller ? " > " : " = ";
+        const char* sign = a == play::Answer::LeftSmaller    ? " < "
+                           : a == play::Answer::RightSmaller ? " > "
+                                                             : " = ";
         lines.push_back("compared " + Name(l) + sign + Name(r));
     }
     void CardMoved(TKortti* k, play::Place from, play::Place to, play::Move why) override {
@@ -48,7 +56,9 @@ struct Recorder : play::Listener {
         const char* how = why == play::Move::Swap ? " in a swap" : " by hand";
         lines.push_back("moved " + Name(k) + " " + At(from) + " to " + At(to) + how);
     }
-    void Swapped(int a, int b) override { lines.push_back("swapped " + std::to_string(a) + " " + std::to_string(b)); }
+    void Swapped(int a, int b) override {
+        lines.push_back("swapped " + std::to_string(a) + " " + std::to_string(b));
+    }
     void CardsShown(bool shown) override { lines.push_back(shown ? "shown" : "hidden"); }
     void CountersReset() override { lines.push_back("reset"); }
 };
@@ -100,8 +110,9 @@ TEST_F(PlayEvents, AScriptedGameReportsEachStepInOrder) {
     ASSERT_NE(Value(1), Value(4)); // the seed deals two different values there
     ClickOn(f->ButtonLeft->Enabled() ? f->ButtonLeft : f->ButtonRight, 5, 5);
     test::Settle();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"moved c1 s1 to swap in a swap", "moved c4 s4 to s1 in a swap",
-                                                "moved c1 swap to s4 in a swap", "swapped 1 4"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"moved c1 s1 to swap in a swap", "moved c4 s4 to s1 in a swap",
+                                        "moved c1 swap to s4 in a swap", "swapped 1 4"}));
 
     // A card dragged by hand to the waste pile; then show, reset, and a new game.
     TPoint p = test::OnForm(f->Paikat()[0], 20, 20);

@@ -46,7 +46,7 @@ struct Drop {
 // Form: the dragged paint box "card" at (20, 30); panel P1 holding label L; panel P2; a label G
 // lying directly on the form.
 class DragTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         f = new ui::TForm(ui::Application);
         f->SetClientSize(640, 480);
@@ -61,11 +61,14 @@ protected:
         g->SetBounds(50, 300, 80, 20);
         card = Make<ui::TPaintBox>(f, 20, 30, 40, 50);
         card->OnMouseDown = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int x, int y) {
-            started = RaahaaXY(card, x, y, [this](ui::TControl* o, ui::TControl* w, int d) {
-                ++arrivals;
-                drop = {o, w, d, o->Parent()};
-                if (onArrive) onArrive(o);
-            }, 9);
+            started = RaahaaXY(
+                card, x, y,
+                [this](ui::TControl* o, ui::TControl* w, int d) {
+                    ++arrivals;
+                    drop = {o, w, d, o->Parent()};
+                    if (onArrive) onArrive(o);
+                },
+                9);
         };
         f->OnMouseMove = [this](ui::TObject*, ui::TShiftState, int, int) { ++formMoves; };
         f->OnMouseUp = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) { ++formUps; };
@@ -149,10 +152,10 @@ TEST_F(DragTest, CarrierFollowsTheMouseAndHoldsTheArea) {
 TEST_F(DragTest, DropsFindTheControlAndPutTheCardDown) {
     struct DropCase {
         const char* name;
-        TPoint at;          // release point on the form
-        ui::TControl* wnd;  // expected control under it, or none
-        ui::TPanel* parw;   // expected new parent, or none: back home
-        TPoint q;           // drop event coordinates
+        TPoint at;         // release point on the form
+        ui::TControl* wnd; // expected control under it, or none
+        ui::TPanel* parw;  // expected new parent, or none: back home
+        TPoint q;          // drop event coordinates
     } cases[] = {
         {"label inside a panel", {215, 115}, l, p1, {15, 15}},
         {"free area of a panel", {300, 200}, p1, p1, {100, 100}},
@@ -231,11 +234,11 @@ TEST_F(DragTest, FindControlAtPos) {
         ui::TControl* expected;
     } cases[] = {
         {{10, 10}, true, nullptr, under},
-        {{60, 60}, true, nullptr, low},     // a windowed child wins over the label below it
-        {{120, 120}, true, nullptr, high},  // the topmost of overlapping panels
-        {{120, 120}, true, high, low},      // skipped: the next one down
+        {{60, 60}, true, nullptr, low},    // a windowed child wins over the label below it
+        {{120, 120}, true, nullptr, high}, // the topmost of overlapping panels
+        {{120, 120}, true, high, low},     // skipped: the next one down
         {{149, 149}, true, nullptr, high},
-        {{150, 150}, true, nullptr, high},  // right and bottom edges are outside: only 'high' has it
+        {{150, 150}, true, nullptr, high}, // right and bottom edges are outside: only 'high' has it
         {{160, 80}, true, nullptr, nullptr},
         {{210, 10}, true, nullptr, disabled},
         {{210, 10}, false, nullptr, nullptr},
@@ -270,11 +273,8 @@ TEST_F(DragTest, AnyButtonReleaseEndsTheDrag) {
         ui::TMouseButton press;
         std::optional<ui::TMouseButton> second; // pressed and released while the first is held
     } cases[] = {
-        {ui::mbLeft, std::nullopt},
-        {ui::mbRight, std::nullopt},
-        {ui::mbMiddle, std::nullopt},
-        {ui::mbLeft, ui::mbRight},
-        {ui::mbLeft, ui::mbMiddle},
+        {ui::mbLeft, std::nullopt}, {ui::mbRight, std::nullopt}, {ui::mbMiddle, std::nullopt},
+        {ui::mbLeft, ui::mbRight},  {ui::mbLeft, ui::mbMiddle},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.press) * 10 + (c.second ? int(*c.second) : 9));
@@ -338,10 +338,13 @@ TEST_F(DragTest, LostCaptureEndsAsADropAtTheLastMousePosition) {
 TEST_F(DragTest, ArrivalMayTakeTheCardIntoAGlide) {
     int landed = 0;
     onArrive = [&](ui::TControl* o) {
-        EXPECT_TRUE(Kuljeta(o, p2, [&](ui::TControl* c, int) {
-            ++landed;
-            c->SetParent(p2);
-        }, 0, 0));
+        EXPECT_TRUE(Kuljeta(
+            o, p2,
+            [&](ui::TControl* c, int) {
+                ++landed;
+                c->SetParent(p2);
+            },
+            0, 0));
     };
     ASSERT_NE(Grab(), nullptr);
     ui::test::MouseMove(f, 300, 200);
@@ -362,7 +365,8 @@ TEST_F(DragTest, ArrivalMayDestroyTheCarrier) {
     box->SetBounds(100, 400, 30, 30);
     bool carrierGone = false;
     box->OnMouseDown = [&](ui::TObject*, ui::TMouseButton, ui::TShiftState, int x, int y) {
-        EXPECT_TRUE(RaahaaXY(box, x, y, [&](ui::TControl*, ui::TControl*, int) { delete holder; }, 0));
+        EXPECT_TRUE(RaahaaXY(
+            box, x, y, [&](ui::TControl*, ui::TControl*, int) { delete holder; }, 0));
         new Sentinel(box->Parent(), &carrierGone);
     };
     int drops = 0;
@@ -452,7 +456,8 @@ TEST_F(DragTest, AreaDestroyedMidDrag) {
     bool carrierGone = false, cardGone = false;
     new Sentinel(loner, &cardGone);
     loner->OnMouseDown = [&](ui::TObject*, ui::TMouseButton, ui::TShiftState, int x, int y) {
-        EXPECT_TRUE(RaahaaXY(loner, x, y, [&](ui::TControl*, ui::TControl*, int) { ++arrivals; }, 0));
+        EXPECT_TRUE(RaahaaXY(
+            loner, x, y, [&](ui::TControl*, ui::TControl*, int) { ++arrivals; }, 0));
         new Sentinel(loner->Parent(), &carrierGone);
     };
     int components = ui::Application->ComponentCount();

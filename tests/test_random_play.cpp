@@ -30,7 +30,8 @@ struct Action {
 };
 
 std::string Describe(const Action& x) {
-    static const char* names[] = {"press", "move", "release", "double", "menu", "key", "resize", "time", "lose-mouse"};
+    static const char* names[] = {"press", "move",   "release", "double",    "menu",
+                                  "key",   "resize", "time",    "lose-mouse"};
     std::ostringstream o;
     o << names[int(x.act)] << "(" << x.a << "," << x.b << "," << x.c << "," << x.d << ")";
     return o.str();
@@ -43,7 +44,7 @@ int EnvInt(const char* name, int def) {
 
 // One game window and the checks that must hold whatever the player does.
 class Session {
-public:
+  public:
     explicit Session(std::uint32_t seed, bool devil = false) {
         FixRandomize(seed ? seed : 1);
         f = new TFormVort(Application);
@@ -69,17 +70,24 @@ public:
         std::vector<TPakka*> slots;
         f->Poyta->ForEveryPakka([&](TPakka* p) { slots.push_back(p); });
         switch (kind % 10) {
-        case 0: return test::OnForm(slots[std::size_t(r1 % 15)], r2 % 73, r2 % 97);
-        case 1: return test::OnForm(r1 % 2 ? f->Ptr1 : f->Ptr2, r2 % 48, 40 + r2 % 50);
-        case 2: return test::OnForm(f->PanelOsoittimet, r1 % 640, r2 % 95);
-        case 3: return test::OnForm(f->Image1, r1 % 81, r2 % 113);
-        case 4: return test::OnForm(r1 % 2 ? f->Varasto : f->Roskis, r1 % 105, r2 % 113);
+        case 0:
+            return test::OnForm(slots[std::size_t(r1 % 15)], r2 % 73, r2 % 97);
+        case 1:
+            return test::OnForm(r1 % 2 ? f->Ptr1 : f->Ptr2, r2 % 48, 40 + r2 % 50);
+        case 2:
+            return test::OnForm(f->PanelOsoittimet, r1 % 640, r2 % 95);
+        case 3:
+            return test::OnForm(f->Image1, r1 % 81, r2 % 113);
+        case 4:
+            return test::OnForm(r1 % 2 ? f->Varasto : f->Roskis, r1 % 105, r2 % 113);
         case 5: {
             TControl* b[] = {f->ButtonLeft, f->ButtonRight, f->ButtonPiilota, f->ButtonNayta};
             return test::OnForm(b[r1 % 4], r2 % 57, r2 % 49);
         }
-        case 6: return {r1 % 900 - 100, r2 % 500 - 100}; // anywhere, the outside included
-        default: return {r1 % f->Width(), r2 % f->Height()};
+        case 6:
+            return {r1 % 900 - 100, r2 % 500 - 100}; // anywhere, the outside included
+        default:
+            return {r1 % f->Width(), r2 % f->Height()};
         }
     }
 
@@ -109,8 +117,8 @@ public:
             break;
         }
         case Act::Menu: {
-            TMenuItem* items[] = {f->New1,     f->Nollaa1,  f->Hidden1, f->CardsFull1, f->Cards151, f->Cards121,
-                                  f->Cards81,  f->Cards61,  f->Cards51, f->About1,     f->Exit1};
+            TMenuItem* items[] = {f->New1,    f->Nollaa1, f->Hidden1, f->CardsFull1, f->Cards151, f->Cards121,
+                                  f->Cards81, f->Cards61, f->Cards51, f->About1,     f->Exit1};
             TMenuItem* item = items[x.a % 11];
             if (item == f->About1) CloseAboutWhenShown(20);
             test::ChooseMenu(f, item);
@@ -123,10 +131,17 @@ public:
             test::Key(f, keys[x.a % 10], x.a % 10 < 2 ? ssAlt : x.a % 10 >= 8 ? ssShift : 0);
             break;
         }
-        case Act::Resize: f->SetClientSize(300 + x.a % 900, 200 + x.b % 400); break;
-        case Act::Time: test::Advance(x.a); break;
-        case Act::LoseMouse: test::LoseMouse(f); break;
-        case Act::Count: break;
+        case Act::Resize:
+            f->SetClientSize(300 + x.a % 900, 200 + x.b % 400);
+            break;
+        case Act::Time:
+            test::Advance(x.a);
+            break;
+        case Act::LoseMouse:
+            test::LoseMouse(f);
+            break;
+        case Act::Count:
+            break;
         }
     }
 
@@ -171,15 +186,18 @@ public:
             if (n > 1) err << "a card in " << n << " piles; ";
             if (n == 0) {
                 bool carried = dynamic_cast<TLiikkuva*>(k->Parent()) || dynamic_cast<TRaahaava*>(k->Parent());
-                if (settled || !carried) err << "a card in no pile" << (carried ? " after settling" : "") << "; ";
+                if (settled || !carried)
+                    err << "a card in no pile" << (carried ? " after settling" : "") << "; ";
             }
         }
         for (TLaskuri* l : {f->LaskuriSiirto, f->LaskuriVaihto})
-            if (l->Caption() != IntToStr(l->Count()) + " ") err << l->Name() << " shows " << l->Caption() << "; ";
+            if (l->Caption() != IntToStr(l->Count()) + " ")
+                err << l->Name() << " shows " << l->Caption() << "; ";
         if (settled) {
             for (TComponent* owner : {static_cast<TComponent*>(f), static_cast<TComponent*>(f->Pakka)})
                 for (int i = 0; i < owner->ComponentCount(); ++i)
-                    if (dynamic_cast<TLiikkuva*>(owner->Components(i)) || dynamic_cast<TRaahaava*>(owner->Components(i)))
+                    if (dynamic_cast<TLiikkuva*>(owner->Components(i)) ||
+                        dynamic_cast<TRaahaava*>(owner->Components(i)))
                         err << "a carrier is left; ";
             if (f->OnMouseMove || f->OnMouseUp) err << "the form's mouse handlers were not given back; ";
             if (GetCaptureControl()) err << "the mouse is still captured; ";
@@ -191,7 +209,8 @@ public:
         err << answers.Broken();
         if (settled && !k.Dealing()) {
             std::vector<TKortti*> row;
-            for (TPakka* p : f->NakyvatPaikat()) row.push_back(p->kortteja() ? p->kortit()[0] : nullptr);
+            for (TPakka* p : f->NakyvatPaikat())
+                row.push_back(p->kortteja() ? p->kortit()[0] : nullptr);
             if (row != k.Row()) err << "the coach's row is not the table's; ";
         }
         return err.str();
@@ -217,8 +236,15 @@ std::vector<Action> MakeActions(std::uint32_t seed, int n) {
     std::vector<Action> v;
     for (int i = 0; i < n; ++i) {
         int k = r(100);
-        Act a = k < 22 ? Act::Press : k < 42 ? Act::Move : k < 62 ? Act::Release : k < 65 ? Act::Double
-              : k < 70 ? Act::Menu : k < 73 ? Act::Key : k < 74 ? Act::Resize : k < 99 ? Act::Time : Act::LoseMouse;
+        Act a = k < 22   ? Act::Press
+                : k < 42 ? Act::Move
+                : k < 62 ? Act::Release
+                : k < 65 ? Act::Double
+                : k < 70 ? Act::Menu
+                : k < 73 ? Act::Key
+                : k < 74 ? Act::Resize
+                : k < 99 ? Act::Time
+                         : Act::LoseMouse;
         int t = r(4) ? r(120) : r(2500); // mostly short steps, now and then long ones
         v.push_back({a, a == Act::Time ? t : r(1000), r(1000), r(1000), r(5)});
     }
@@ -273,7 +299,8 @@ TEST_P(RandomPlay, NoInterleavingLosesOrDoublesACard) {
         auto small = Shrink(seed, actions, devil);
         std::ostringstream o;
         o << "seed " << seed << ": " << error << "\n  replay (" << small.size() << " actions):";
-        for (auto& a : small) o << " " << Describe(a);
+        for (auto& a : small)
+            o << " " << Describe(a);
         ADD_FAILURE() << o.str();
         return;
     }
@@ -281,11 +308,10 @@ TEST_P(RandomPlay, NoInterleavingLosesOrDoublesACard) {
 
 // Sessions that random play once failed, replayed as they were found.
 TEST(RandomPlayFound, AMarkDroppedOnAGlidingCardIsNotDestroyedWithItsCarrier) {
-    std::vector<Action> replay{{Act::Time, 2129, 86, 705, 2},  {Act::Menu, 895, 349, 609, 1},
-                               {Act::Time, 1977, 216, 296, 2}, {Act::Time, 1416, 375, 397, 1},
-                               {Act::Resize, 680, 828, 564, 4}, {Act::Press, 420, 449, 782, 0},
-                               {Act::Release, 623, 157, 158, 3}, {Act::Press, 612, 115, 336, 3},
-                               {Act::Press, 104, 116, 381, 2}, {Act::Move, 155, 226, 847, 1},
-                               {Act::Release, 57, 856, 967, 4}};
+    std::vector<Action> replay{
+        {Act::Time, 2129, 86, 705, 2},    {Act::Menu, 895, 349, 609, 1},   {Act::Time, 1977, 216, 296, 2},
+        {Act::Time, 1416, 375, 397, 1},   {Act::Resize, 680, 828, 564, 4}, {Act::Press, 420, 449, 782, 0},
+        {Act::Release, 623, 157, 158, 3}, {Act::Press, 612, 115, 336, 3},  {Act::Press, 104, 116, 381, 2},
+        {Act::Move, 155, 226, 847, 1},    {Act::Release, 57, 856, 967, 4}};
     EXPECT_EQ(Play(5102, replay).first, "");
 }

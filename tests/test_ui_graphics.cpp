@@ -27,14 +27,16 @@ std::vector<unsigned char> MakeBmp(int w, int h, int bits, const std::vector<std
     int offset = 14 + 40 + int(palette.size()) * 4;
     std::vector<unsigned char> b(std::size_t(offset + stride * h), 0);
     auto put = [&](std::size_t at, std::uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) b[at + std::size_t(i)] = (v >> (8 * i)) & 255;
+        for (int i = 0; i < n; ++i)
+            b[at + std::size_t(i)] = (v >> (8 * i)) & 255;
     };
     b[0] = 'B', b[1] = 'M';
     put(2, std::uint32_t(b.size()), 4);
     put(10, std::uint32_t(offset), 4);
     put(14, 40, 4), put(18, std::uint32_t(w), 4), put(22, std::uint32_t(h), 4), put(26, 1, 2);
     put(28, std::uint32_t(bits), 2), put(46, std::uint32_t(palette.size()), 4);
-    for (std::size_t i = 0; i < palette.size(); ++i) put(54 + i * 4, palette[i], 4);
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        put(54 + i * 4, palette[i], 4);
     for (int y = 0; y < h; ++y) {
         std::size_t row = std::size_t(offset + (h - 1 - y) * stride);
         for (int x = 0; x < w; ++x) {
@@ -56,8 +58,9 @@ TEST(Bitmaps, EveryDepthKeepsItsPaletteColours) {
         int bits;
         std::vector<std::uint32_t> palette;
     } cases[] = {{1, {0xFFFFFF, 0xCC0000}},
-                 {4, {0x000000, 0x112233, 0x445566, 0x778899, 0xAABBCC, 0xDDEEFF, 0x102030, 0x405060,
-                      0x708090, 0xA0B0C0, 0xD0E0F0, 0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F}},
+                 {4,
+                  {0x000000, 0x112233, 0x445566, 0x778899, 0xAABBCC, 0xDDEEFF, 0x102030, 0x405060, 0x708090,
+                   0xA0B0C0, 0xD0E0F0, 0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F}},
                  {8, std::vector<std::uint32_t>(256, 0x00FF00)},
                  {24, {}},
                  {32, {}}};
@@ -65,7 +68,8 @@ TEST(Bitmaps, EveryDepthKeepsItsPaletteColours) {
         int w = 5, h = 3;
         std::vector<std::uint32_t> px;
         for (int i = 0; i < w * h; ++i)
-            px.push_back(c.palette.empty() ? std::uint32_t(0x010203 * i) : std::uint32_t(i % c.palette.size()));
+            px.push_back(c.palette.empty() ? std::uint32_t(0x010203 * i)
+                                           : std::uint32_t(i % c.palette.size()));
         if (c.bits == 8) c.palette[7] = 0x123456, px[7] = 7;
         auto bytes = MakeBmp(w, h, c.bits, c.palette, px);
         TBitmap bmp;
@@ -77,7 +81,8 @@ TEST(Bitmaps, EveryDepthKeepsItsPaletteColours) {
         bmp.SetMonochrome(false);
         for (int i = 0; i < w * h; ++i) {
             std::uint32_t rgb = c.palette.empty() ? px[std::size_t(i)] : c.palette[px[std::size_t(i)]];
-            EXPECT_EQ(bmp.Pixel(i % w, i / w), RGBColor(int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)))
+            EXPECT_EQ(bmp.Pixel(i % w, i / w),
+                      RGBColor(int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)))
                 << c.bits << " bits, pixel " << i;
         }
     }
@@ -152,7 +157,8 @@ TEST(Canvas, RectangleFramesWithThePenFillsWithTheBrushAndEllipseStaysInside) {
     EXPECT_EQ(shot->Pixel(30, 15), clWhite); // right edge excluded
     int red = 0;
     for (int y = 30; y < 34; ++y)
-        for (int x = 10; x < 14; ++x) red += shot->Pixel(x, y) == clRed;
+        for (int x = 10; x < 14; ++x)
+            red += shot->Pixel(x, y) == clRed;
     EXPECT_GT(red, 0); // the dot is filled with the brush inside its pen
     EXPECT_EQ(shot->Pixel(14, 31), clWhite);
     EXPECT_EQ(shot->Pixel(11, 34), clWhite);
@@ -310,7 +316,8 @@ TEST(Fonts, APointerMarkOnADoubleDensitySurfaceIsDrawnAtThatDensity) {
     for (int y = 0; y + 1 < shot->Height(); y += 2)
         for (int x = 0; x + 1 < shot->Width(); x += 2) {
             const TColor c = shot->Pixel(x, y);
-            mixedBlocks += shot->Pixel(x + 1, y) != c || shot->Pixel(x, y + 1) != c || shot->Pixel(x + 1, y + 1) != c;
+            mixedBlocks +=
+                shot->Pixel(x + 1, y) != c || shot->Pixel(x, y + 1) != c || shot->Pixel(x + 1, y + 1) != c;
         }
     EXPECT_GT(mixedBlocks, 100);
     form.Hide();

@@ -4,8 +4,8 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Menus.h"
-#include "ui/Panel.h"
 #include "ui/PaintBox.h"
+#include "ui/Panel.h"
 #include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -61,16 +61,17 @@ TEST_F(Board, PressGoesToDeepestEnabledWindowedThenItsTopmostGraphicChild) {
         int x, y;
         std::string who;
     } cases[] = {
-        {30, 30, "under"},     // only the lower graphic child there
-        {80, 80, "over"},      // topmost graphic child wins
-        {140, 140, "win"},     // a windowed child covers the graphic one below it
-        {15, 15, "under"},     // an invisible panel is skipped
-        {205, 205, "panel"},   // no child there
-        {260, 20, "img"},      // a disabled windowed control passes the press to its parent's children
-        {390, 290, "form"},    // nothing at all
+        {30, 30, "under"},   // only the lower graphic child there
+        {80, 80, "over"},    // topmost graphic child wins
+        {140, 140, "win"},   // a windowed child covers the graphic one below it
+        {15, 15, "under"},   // an invisible panel is skipped
+        {205, 205, "panel"}, // no child there
+        {260, 20, "img"},    // a disabled windowed control passes the press to its parent's children
+        {390, 290, "form"},  // nothing at all
     };
     form->SetName("form");
-    for (auto& c : cases) EXPECT_EQ(input::ControlAt(form, {c.x, c.y})->Name(), c.who) << c.x << "," << c.y;
+    for (auto& c : cases)
+        EXPECT_EQ(input::ControlAt(form, {c.x, c.y})->Name(), c.who) << c.x << "," << c.y;
     (void)under, (void)over, (void)win, (void)img;
 }
 
@@ -81,7 +82,7 @@ TEST_F(Board, PressCapturesUntilReleaseAndClickNeedsTheReleaseInside) {
     EXPECT_EQ(GetCaptureControl(), a);
     test::MouseRelease(form, 30, 25);
     test::MousePress(form, 20, 20);
-    test::MouseRelease(form, 110, 20); // released over b: still a's release, no click
+    test::MouseRelease(form, 110, 20);  // released over b: still a's release, no click
     test::Click(form, 20, 20, mbRight); // right presses reach OnMouseDown, never click
     EXPECT_EQ(log, (std::vector<std::string>{"a down 0 10,10", "a click", "a up 20,15", "a down 0 10,10",
                                              "a up 100,10", "a down 1 10,10", "a up 10,10"}));
@@ -119,7 +120,9 @@ TEST_F(Board, SetCaptureControlRoutesEverythingInItsOwnCoordinates) {
     auto* a = Add<TPaintBox>(form, Bounds(10, 10, 50, 50), "a");
     auto* p = Add<TPanel>(form, Bounds(100, 100, 50, 50), "p");
     std::vector<std::string> moves;
-    a->OnMouseMove = [&](TObject*, TShiftState, int x, int y) { moves.push_back(std::to_string(x) + "," + std::to_string(y)); };
+    a->OnMouseMove = [&](TObject*, TShiftState, int x, int y) {
+        moves.push_back(std::to_string(x) + "," + std::to_string(y));
+    };
     SetCaptureControl(a);
     test::MouseMove(form, 120, 130);
     test::MousePress(form, 120, 130);
@@ -157,8 +160,8 @@ TEST_F(Board, AControlDestroyedByItsOwnEventGetsNoMoreOfThatInput) {
         const char* event;
         std::vector<std::string> log;
     };
-    for (const Case& c : {Case{"dblclick", {"x down 0 10,10", "x click", "x up 10,10"}},
-                          Case{"click", {"x down 0 10,10"}}}) {
+    for (const Case& c :
+         {Case{"dblclick", {"x down 0 10,10", "x click", "x up 10,10"}}, Case{"click", {"x down 0 10,10"}}}) {
         SCOPED_TRACE(c.event);
         log.clear();
         auto* x = Add<TPanel>(form, Bounds(10, 10, 50, 50), "x");

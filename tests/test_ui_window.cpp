@@ -47,7 +47,8 @@ TEST(Placement, AWindowKeepsItsPlaceWhenItFitsAndMovesJustEnoughWhenItDoesNot) {
 }
 
 TEST(FormWindow, ADesignedPlaceOffTheScreenIsMovedJustOntoIt) {
-    // Out on the right; and at the bottom only once the menu bar, which comes after the place, adds its height.
+    // Out on the right; and at the bottom only once the menu bar, which comes after the place, adds its
+    // height.
     const TRect area = test::ScreenArea();
     ASSERT_GT(area.Width(), 632);
     auto* form = new TForm(Application);

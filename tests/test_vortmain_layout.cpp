@@ -20,7 +20,9 @@ struct Layout : ::testing::Test {
     void TearDown() override { delete f; }
 };
 
-template <class T> bool Is(TControl* c) { return dynamic_cast<T*>(c) && typeid(*c) == typeid(T); }
+template <class T> bool Is(TControl* c) {
+    return dynamic_cast<T*>(c) && typeid(*c) == typeid(T);
+}
 } // namespace
 
 TEST_F(Layout, WindowHasItsSizePlaceCaptionAndFont) {
@@ -76,9 +78,10 @@ TEST_F(Layout, EveryControlHasItsClassParentBoundsAndState) {
     EXPECT_EQ(f->Label2->Top(), 264);
     // Creation order within the panel, windowed after non-windowed.
     std::vector<std::string> names;
-    for (int i = 0; i < f->Panel1->ControlCount(); ++i) names.push_back(f->Panel1->Controls(i)->Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Image1", "LaskuriSiirto", "LaskuriVaihto", "Label1", "Label2", "Poyta",
-                                               "Pakka", "ButtonPiilota", "ButtonNayta", "Varasto",
+    for (int i = 0; i < f->Panel1->ControlCount(); ++i)
+        names.push_back(f->Panel1->Controls(i)->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Image1", "LaskuriSiirto", "LaskuriVaihto", "Label1", "Label2",
+                                               "Poyta", "Pakka", "ButtonPiilota", "ButtonNayta", "Varasto",
                                                "PanelOsoittimet", "ButtonLeft", "ButtonRight", "Roskis"}));
 }
 
@@ -207,9 +210,10 @@ TEST_F(Layout, APressOnTheDeckOrTheMarginAroundItDeals) {
 TEST_F(Layout, SlotsInCreationOrderSitAtTheirPlacesAndEightFit) {
     std::vector<std::string> created, visual;
     f->Poyta->ForEveryPakka([&](TPakka* p) { created.push_back(p->Name()); });
-    EXPECT_EQ(created, (std::vector<std::string>{"Poytap1", "Poytap2", "Poytap3", "Poytap4", "Poytap5", "Poytap6",
-                                                 "Poytap7", "Poytap8", "Poytap9", "Poytap10", "Poytap11",
-                                                 "Poytap12", "RaahausPakka1", "RaahausPakka2", "RaahausPakka3"}));
+    EXPECT_EQ(created,
+              (std::vector<std::string>{"Poytap1", "Poytap2", "Poytap3", "Poytap4", "Poytap5", "Poytap6",
+                                        "Poytap7", "Poytap8", "Poytap9", "Poytap10", "Poytap11", "Poytap12",
+                                        "RaahausPakka1", "RaahausPakka2", "RaahausPakka3"}));
     std::vector<int> lefts{0, 146, 219, 292, 365, 511, 657, 1022, 73, 438, 584, 730, 949, 876, 803};
     int i = 0, fit = 0;
     f->Poyta->ForEveryPakka([&](TPakka* p) {
@@ -228,11 +232,16 @@ TEST_F(Layout, MenuItemsCarryCaptionsTagsChecksAndHandlers) {
         const char* caption;
         NativeInt tag;
         bool checked;
-    } items[] = {{f->New1, "&New", 0, false},          {f->Nollaa1, "&Reset", 0, false},
-                 {f->Exit1, "E&xit", 0, false},        {f->Hidden1, "&Hidden Start", 0, true},
-                 {f->CardsFull1, "Cards &Full", 0, false}, {f->Cards151, "Cards 15", 15, false},
-                 {f->Cards121, "Cards &12", 12, false}, {f->Cards81, "Cards &8", 8, false},
-                 {f->Cards61, "Cards &6", 6, false},    {f->Cards51, "Cards &5", 5, false},
+    } items[] = {{f->New1, "&New", 0, false},
+                 {f->Nollaa1, "&Reset", 0, false},
+                 {f->Exit1, "E&xit", 0, false},
+                 {f->Hidden1, "&Hidden Start", 0, true},
+                 {f->CardsFull1, "Cards &Full", 0, false},
+                 {f->Cards151, "Cards 15", 15, false},
+                 {f->Cards121, "Cards &12", 12, false},
+                 {f->Cards81, "Cards &8", 8, false},
+                 {f->Cards61, "Cards &6", 6, false},
+                 {f->Cards51, "Cards &5", 5, false},
                  {f->About1, "&About", 0, false}};
     for (auto& m : items) {
         EXPECT_EQ(m.item->Caption(), m.caption);

@@ -23,7 +23,9 @@ bool TButton::KeyDown(int key, TShiftState) {
     return true;
 }
 
-char TButton::Accelerator() const { return AcceleratorOf(Caption()); }
+char TButton::Accelerator() const {
+    return AcceleratorOf(Caption());
+}
 
 void TButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (button == mbLeft) {

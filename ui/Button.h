@@ -7,7 +7,7 @@ namespace ui {
 
 // A push button drawn in the platform's own style; it takes the focus and answers Space and Enter.
 class TButton : public TWinControl {
-public:
+  public:
     explicit TButton(TComponent* AOwner);
 
     bool Default() const { return FDefault; }
@@ -35,7 +35,7 @@ public:
         return OnAccessibleDescription ? OnAccessibleDescription() : Hint;
     }
 
-private:
+  private:
     bool FDefault = false, FCancel = false, FPressed = false;
     TModalResult FModalResult = mrNone;
 };

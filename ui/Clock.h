@@ -7,7 +7,7 @@
 namespace ui {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::int64_t NowMs() const = 0;
     virtual std::int64_t NowUs() const { return NowMs() * 1000; }
@@ -19,13 +19,13 @@ public:
 };
 
 class ManualClock : public Clock {
-public:
+  public:
     std::int64_t NowMs() const override { return FNow; }
     void WakeAt(std::int64_t) override {}
     void CancelWake() override {}
     void Set(std::int64_t ms) { FNow = ms; }
 
-private:
+  private:
     std::int64_t FNow = 0;
 };
 

@@ -19,7 +19,8 @@ TComponent::~TComponent() {
 void TComponent::DestroyComponents() {
     FDestroying = true;
     // Each destroyed component takes itself out of this list.
-    while (!FComponents.empty()) delete FComponents.back();
+    while (!FComponents.empty())
+        delete FComponents.back();
 }
 
 void TComponent::RemoveComponent(TComponent* c) {

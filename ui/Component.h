@@ -9,7 +9,7 @@ namespace ui {
 
 // A component is destroyed by its owner; the owner destroys what it owns last created first.
 class TComponent : public TObject {
-public:
+  public:
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;
     TComponent(const TComponent&) = delete;
@@ -29,11 +29,11 @@ public:
     // Shared by every TAlive made for this component; it ends as its destruction reaches this class.
     std::weak_ptr<const void> Life() const { return FLife; }
 
-protected:
+  protected:
     // Lets a subclass destroy what it owns before its own members go away.
     void DestroyComponents();
 
-private:
+  private:
     void InsertComponent(TComponent* c) { FComponents.push_back(c); }
     void RemoveComponent(TComponent* c);
 
@@ -49,7 +49,7 @@ private:
 // the component while it lives and nullptr once it has been destroyed. Take it before the call that
 // may destroy, test it after.
 template <class T> class TAlive {
-public:
+  public:
     TAlive() = default;
     explicit TAlive(T* c) : FTarget(c) {
         if (c) FLife = c->Life();
@@ -57,7 +57,7 @@ public:
     T* Get() const { return FLife.expired() ? nullptr : FTarget; }
     explicit operator bool() const { return !FLife.expired(); }
 
-private:
+  private:
     T* FTarget = nullptr;
     std::weak_ptr<const void> FLife;
 };

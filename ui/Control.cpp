@@ -164,7 +164,9 @@ void TControl::SendToBack() {
     Invalidate();
 }
 
-void TControl::Invalidate() { InvalidateRect(ClientRect()); }
+void TControl::Invalidate() {
+    InvalidateRect(ClientRect());
+}
 
 void TControl::InvalidateRect(const TRect& r) {
     // Whatever is drawn anew may read differently too.
@@ -180,9 +182,9 @@ void TControl::InvalidateRect(const TRect& r) {
         }
         TWinControl* p = c->FParent;
         if (!p) return;
-        area = Intersect(Rect(area.Left + c->FLeft, area.Top + c->FTop, area.Right + c->FLeft,
-                              area.Bottom + c->FTop),
-                         p->ClientRect());
+        area = Intersect(
+            Rect(area.Left + c->FLeft, area.Top + c->FTop, area.Right + c->FLeft, area.Bottom + c->FTop),
+            p->ClientRect());
         if (area.IsEmpty()) return;
         c = p;
     }
@@ -207,12 +209,18 @@ TForm* TControl::ParentForm() const {
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     Raise(OnMouseDown, this, button, shift, x, y);
 }
-void TControl::MouseMove(TShiftState shift, int x, int y) { Raise(OnMouseMove, this, shift, x, y); }
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+    Raise(OnMouseMove, this, shift, x, y);
+}
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     Raise(OnMouseUp, this, button, shift, x, y);
 }
-void TControl::Click() { Raise(OnClick, this); }
-void TControl::DblClick() { Raise(OnDblClick, this); }
+void TControl::Click() {
+    Raise(OnClick, this);
+}
+void TControl::DblClick() {
+    Raise(OnDblClick, this);
+}
 
 void TControl::PaintTo(TCanvas&) {}
 

@@ -13,7 +13,7 @@ class TForm;
 
 // Anything that has a place on a window. A control without a window of its own is drawn by its parent.
 class TControl : public TComponent {
-public:
+  public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
 
@@ -116,7 +116,7 @@ public:
     std::function<std::string()> OnAccessibleName, OnAccessibleDescription;
     std::function<bool(int& value)> OnAccessibleValue;
 
-protected:
+  protected:
     virtual void FontChanged() {}
     virtual void CaptionChanged() {}
     virtual void ColorChanged() { Invalidate(); }
@@ -125,7 +125,7 @@ protected:
     virtual void ParentPropsChanged() {}
     void AdoptParentProps();
 
-private:
+  private:
     friend class TWinControl;
     TWinControl* FParent = nullptr;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
@@ -141,15 +141,15 @@ private:
 
 // A control with no window of its own and a canvas it paints on.
 class TGraphicControl : public TControl {
-public:
+  public:
     using TControl::TControl;
     TCanvas& Canvas() { return FCanvas; }
     void PaintTo(TCanvas& canvas) override;
 
-protected:
+  protected:
     virtual void Paint() {}
 
-private:
+  private:
     TCanvas FCanvas;
 };
 

@@ -11,7 +11,7 @@ class TForm;
 class TBitmap;
 
 class FormBackend {
-public:
+  public:
     virtual ~FormBackend() = default;
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void SetClientSize(int w, int h) = 0;

@@ -45,7 +45,9 @@ void TForm::Moved(int screenLeft, int screenTop) {
     TWinControl::SetBounds(screenLeft, screenTop, Width(), Height());
 }
 
-TPoint TForm::ClientOrigin() const { return FBackend->ClientScreenOrigin(); }
+TPoint TForm::ClientOrigin() const {
+    return FBackend->ClientScreenOrigin();
+}
 
 void TForm::SetPosition(TPosition p) {
     FPosition = p;
@@ -58,7 +60,9 @@ void TForm::SetMenu(TMainMenu* m) {
     MenuChanged();
 }
 
-void TForm::MenuChanged() { FBackend->MenuChanged(); }
+void TForm::MenuChanged() {
+    FBackend->MenuChanged();
+}
 
 void TForm::MenuItemsChanged() {
     if (!Destroying() && FMenu) MenuChanged();
@@ -175,7 +179,8 @@ bool TForm::HandleKey(int key, TShiftState shift) {
         });
         if (order.empty()) return false;
         std::size_t i = 0;
-        while (i < order.size() && order[i] != FActiveControl) ++i;
+        while (i < order.size() && order[i] != FActiveControl)
+            ++i;
         std::size_t n = order.size();
         std::size_t next = i == n ? 0 : (shift & ssShift) ? (i + n - 1) % n : (i + 1) % n;
         FKeyboardCues = true;
@@ -202,7 +207,9 @@ void TForm::VisibleChanged() {
     if (!Destroying()) Raise(Visible() ? OnShow : OnHide, this);
 }
 
-void TForm::CaptionChanged() { FBackend->SetCaption(Caption()); }
+void TForm::CaptionChanged() {
+    FBackend->SetCaption(Caption());
+}
 
 TSize TForm::ContentExtent() const {
     TSize s;
@@ -268,7 +275,9 @@ void TForm::PaintClient(Painter& painter, const TRect& clip) {
     painter.Restore();
 }
 
-std::unique_ptr<TBitmap> TForm::Render() { return FBackend->Render(); }
+std::unique_ptr<TBitmap> TForm::Render() {
+    return FBackend->Render();
+}
 
 // ---- TApplication ----
 

@@ -20,7 +20,7 @@ class TBitmap;
 // A top-level window. Its Width and Height are those of its client area, below the menu bar;
 // Left and Top place the window on the screen.
 class TForm : public TWinControl, public MenuHost {
-public:
+  public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
 
@@ -77,10 +77,10 @@ public:
     void PaintTo(TCanvas& canvas) override;
     bool Opaque() const override { return true; }
 
-protected:
+  protected:
     void CaptionChanged() override;
 
-private:
+  private:
     std::unique_ptr<FormBackend> FBackend;
     TPosition FPosition = poDesigned;
     TMainMenu* FMenu = nullptr;
@@ -92,7 +92,7 @@ private:
 };
 
 class TApplication : public TComponent {
-public:
+  public:
     // The platform is the native side (ui/qt for the program); without a clock the application runs on
     // the platform's real one.
     explicit TApplication(std::unique_ptr<Platform> platform, std::unique_ptr<Clock> clock = nullptr);
@@ -126,7 +126,7 @@ public:
     void HandleException(const std::exception& e);
     std::function<void(const std::exception&)> OnException;
 
-private:
+  private:
     void RegisterForm(TForm* f);
     std::unique_ptr<Platform> FPlatform;
     std::unique_ptr<Clock> FClock;

@@ -43,7 +43,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     FPainter->Text(x, y, text, Font, false);
 }
 
-TSize TCanvas::TextExtent(const std::string& text) const { return MeasureText(Font, text); }
+TSize TCanvas::TextExtent(const std::string& text) const {
+    return MeasureText(Font, text);
+}
 
 void TCanvas::Draw(int x, int y, const TBitmap& bmp) {
     if (FPainter && !bmp.Empty()) FPainter->Bitmap(x, y, bmp);
@@ -57,7 +59,9 @@ std::uint32_t ToArgb(TColor c) {
     return 0xFF000000u | std::uint32_t(GetRValue(c)) << 16 | std::uint32_t(GetGValue(c)) << 8 |
            std::uint32_t(GetBValue(c));
 }
-TColor FromArgb(std::uint32_t p) { return RGBColor(int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)); }
+TColor FromArgb(std::uint32_t p) {
+    return RGBColor(int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255));
+}
 } // namespace
 
 void TBitmap::Touch() {
@@ -151,7 +155,9 @@ const TBitmap* TBitmap::Made(Twin& twin) {
     return twin.made.get();
 }
 
-const TBitmap* TBitmap::HiRes() const { return FHiRes ? Made(*FHiRes) : nullptr; }
+const TBitmap* TBitmap::HiRes() const {
+    return FHiRes ? Made(*FHiRes) : nullptr;
+}
 
 void TBitmap::SetHiRes(std::shared_ptr<const TBitmap> hi) {
     FHiRes.reset();

@@ -14,7 +14,7 @@ enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrike
 using TFontStyles = unsigned;
 
 class TFont {
-public:
+  public:
     // Positive height: character cell height in pixels; negative: character height without leading.
     std::string Name = "MS Sans Serif";
     int Height = 11;
@@ -43,7 +43,7 @@ class Painter;
 
 // Draws through whatever painter the layer attached for the current paint.
 class TCanvas {
-public:
+  public:
     TPen Pen;
     TBrush Brush;
     TFont Font;
@@ -64,13 +64,13 @@ public:
     // Attached by the layer for the length of one paint; drawing without it does nothing.
     Painter* FPainter = nullptr;
 
-private:
+  private:
     TPoint FPenPos;
 };
 
 // A picture in memory: pixels kept as 0xFFRRGGBB, the file's colour table kept beside them.
 class TBitmap {
-public:
+  public:
     TBitmap() = default;
     TBitmap(int w, int h, TColor fill = clWhite);
 
@@ -114,7 +114,7 @@ public:
     // Changes whenever the pixels or the way they draw change; equal versions draw alike.
     std::uint64_t Version() const { return FVersion; }
 
-private:
+  private:
     void Touch();
     std::uint64_t FVersion = 0;
     int FWidth = 0, FHeight = 0, FBitCount = 32;

@@ -2,7 +2,9 @@
 
 namespace ui {
 
-TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner) { SetBounds(0, 0, 105, 105); }
+TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner) {
+    SetBounds(0, 0, 105, 105);
+}
 
 void TImage::SetPicture(const TBitmap& b) {
     FPicture = b;

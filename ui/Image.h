@@ -6,7 +6,7 @@ namespace ui {
 
 // Shows a picture; an empty picture draws nothing.
 class TImage : public TGraphicControl {
-public:
+  public:
     explicit TImage(TComponent* AOwner);
 
     const TBitmap& Picture() const { return FPicture; }
@@ -14,10 +14,10 @@ public:
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool a);
 
-protected:
+  protected:
     void Paint() override;
 
-private:
+  private:
     TBitmap FPicture;
     bool FAutoSize = false;
 };

@@ -8,7 +8,7 @@ namespace ui {
 
 // Pictures of one size, drawn by index.
 class TImageList : public TComponent {
-public:
+  public:
     explicit TImageList(TComponent* AOwner) : TComponent(AOwner) {}
 
     int Width() const { return FWidth; }
@@ -23,7 +23,7 @@ public:
     int Count() const { return int(FImages.size()); }
     const TBitmap& Image(int i) const { return FImages.at(std::size_t(i)); }
 
-private:
+  private:
     int FWidth = 16, FHeight = 16;
     std::vector<TBitmap> FImages;
 };

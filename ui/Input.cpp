@@ -12,7 +12,7 @@ struct State {
     bool explicitCapture = false; // set by code, not by a press
     TControl* pressed = nullptr;  // took the last left press; clicks go to it
     TWinControl* lastForm = nullptr;
-    TPoint lastPos;               // form client coordinates
+    TPoint lastPos; // form client coordinates
     TShiftState buttons = 0;
 };
 State& S() {
@@ -28,8 +28,12 @@ TPoint ToControl(TWinControl* form, TControl* c, int x, int y) {
     return c->ScreenToClient(form->ClientToScreen({x, y}));
 }
 
-bool Windowed(const TControl* c) { return c->IsWindowed(); }
-bool Graphic(const TControl* c) { return !c->IsWindowed(); }
+bool Windowed(const TControl* c) {
+    return c->IsWindowed();
+}
+bool Graphic(const TControl* c) {
+    return !c->IsWindowed();
+}
 } // namespace
 
 void SetCaptureControl(TControl* c) {
@@ -47,11 +51,15 @@ void SetCaptureControl(TControl* c) {
     s.explicitCapture = c != nullptr;
 }
 
-TControl* GetCaptureControl() { return S().capture; }
+TControl* GetCaptureControl() {
+    return S().capture;
+}
 
 namespace input {
 
-TShiftState ButtonsDown() { return S().buttons; }
+TShiftState ButtonsDown() {
+    return S().buttons;
+}
 
 void Forget(TControl* c) {
     State& s = S();

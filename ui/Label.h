@@ -7,7 +7,7 @@ class TWinControl;
 
 // One caption drawn in the label's font; '&' marks an accelerator, drawn underlined.
 class TLabel : public TGraphicControl {
-public:
+  public:
     explicit TLabel(TComponent* AOwner);
 
     bool AutoSize() const { return FAutoSize; }
@@ -23,13 +23,13 @@ public:
     void SetFocusControl(TWinControl* c) { FFocusControl = c; }
     void SetParent(TWinControl* p) override;
 
-protected:
+  protected:
     void Paint() override;
     void FontChanged() override { AdjustBounds(); }
     void CaptionChanged() override { AdjustBounds(); }
     void AdjustBounds();
 
-private:
+  private:
     std::vector<std::string> Lines() const;
     bool FAutoSize = true, FTransparent = false, FWordWrap = false;
     bool FSizePending = false; // a size asked for before the label had a parent

@@ -4,7 +4,8 @@
 
 namespace ui {
 
-template <class T> T* MakeControl(TComponent* owner, TWinControl* parent, const char* name, int l, int t, int w, int h) {
+template <class T>
+T* MakeControl(TComponent* owner, TWinControl* parent, const char* name, int l, int t, int w, int h) {
     auto* c = new T(owner);
     c->SetName(name);
     c->SetBounds(l, t, w, h);

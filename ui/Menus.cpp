@@ -1,6 +1,5 @@
 #include "ui/Menus.h"
 
-
 #include <algorithm>
 
 namespace ui {
@@ -8,7 +7,8 @@ namespace ui {
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
 TMenuItem::~TMenuItem() {
-    for (auto* i : FItems) i->FParentItem = nullptr;
+    for (auto* i : FItems)
+        i->FParentItem = nullptr;
     if (FParentItem) std::erase(FParentItem->FItems, this);
     Changed();
 }
@@ -30,7 +30,9 @@ void TMenuItem::SetEnabled(bool e) {
     Changed();
 }
 
-void TMenuItem::Add(TMenuItem* item) { Insert(Count(), item); }
+void TMenuItem::Add(TMenuItem* item) {
+    Insert(Count(), item);
+}
 
 void TMenuItem::Insert(int index, TMenuItem* item) {
     if (item->FParentItem) std::erase(item->FParentItem->FItems, item);
@@ -43,7 +45,8 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
 
 void TMenuItem::SetForm(MenuHost* f) {
     FForm = f;
-    for (auto* i : FItems) i->SetForm(f);
+    for (auto* i : FItems)
+        i->SetForm(f);
 }
 
 void TMenuItem::Changed() {

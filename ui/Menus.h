@@ -9,15 +9,15 @@ namespace ui {
 
 // Whoever shows a menu and must hear when its items change: the form whose menu bar it is.
 class MenuHost {
-public:
+  public:
     virtual void MenuItemsChanged() = 0;
 
-protected:
+  protected:
     ~MenuHost() = default;
 };
 
 class TMenuItem : public TComponent {
-public:
+  public:
     explicit TMenuItem(TComponent* AOwner);
     ~TMenuItem() override;
 
@@ -40,7 +40,7 @@ public:
 
     void SetForm(MenuHost* f); // the form whose menu bar shows this item
 
-private:
+  private:
     void Changed();
     std::string FCaption;
     bool FChecked = false, FEnabled = true;
@@ -50,12 +50,12 @@ private:
 };
 
 class TMainMenu : public TComponent {
-public:
+  public:
     explicit TMainMenu(TComponent* AOwner);
     TMenuItem* Items() const { return FItems; }
     void SetForm(MenuHost* f) { FItems->SetForm(f); }
 
-private:
+  private:
     TMenuItem* FItems; // the invisible root, owned by the menu
 };
 

@@ -13,7 +13,9 @@ namespace {
 MessageQueue* gCurrent = nullptr;
 } // namespace
 
-MessageQueue* CurrentQueue() { return gCurrent; }
+MessageQueue* CurrentQueue() {
+    return gCurrent;
+}
 
 MessageQueue::MessageQueue(Clock& clock) : FClock(&clock) {
     FClock->OnWake = [this] { RunDue(); };
@@ -103,14 +105,16 @@ bool MessageQueue::FireOneTimer(std::int64_t upTo) {
 int MessageQueue::RunDue() {
     int n = 0;
     // Posted messages go before timers, as a message loop delivers them.
-    while (DeliverOnePosted()) ++n;
+    while (DeliverOnePosted())
+        ++n;
     std::int64_t now = FClock->NowMs();
     // A handler may run a loop of its own that comes back here.
     const std::int64_t outer = FFiringDue;
     // What a tick posts is delivered at the tick's own time too.
     while (FireOneTimer(now)) {
         ++n;
-        while (DeliverOnePosted()) ++n;
+        while (DeliverOnePosted())
+            ++n;
     }
     FFiringDue = outer;
     Rearm();

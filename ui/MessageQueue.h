@@ -15,7 +15,7 @@ class TTimer;
 class TWinControl;
 
 class MessageQueue {
-public:
+  public:
     // The first queue made becomes the current one, until it goes.
     explicit MessageQueue(Clock& clock);
     ~MessageQueue();
@@ -49,7 +49,7 @@ public:
     void HoldTimersUntil(std::int64_t ms);
     void ReleaseTimers();
 
-private:
+  private:
     bool DeliverOnePosted();
     bool FireOneTimer(std::int64_t upTo);
 
@@ -73,7 +73,8 @@ private:
 // The application's queue; nullptr when there is none.
 MessageQueue* CurrentQueue();
 
-// Queues a message for a windowed control's handle; it is delivered later, and only if the control still exists.
+// Queues a message for a windowed control's handle; it is delivered later, and only if the control still
+// exists.
 void PostMessage(TAlive<TWinControl> handle, unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);
 
 } // namespace ui

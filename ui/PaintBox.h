@@ -5,11 +5,11 @@ namespace ui {
 
 // A canvas area that its owner paints through OnPaint.
 class TPaintBox : public TGraphicControl {
-public:
+  public:
     explicit TPaintBox(TComponent* AOwner);
     TNotifyEvent OnPaint;
 
-protected:
+  protected:
     void Paint() override;
 };
 

@@ -14,7 +14,7 @@ struct ButtonLook {
 };
 
 class Painter {
-public:
+  public:
     virtual ~Painter() = default;
     virtual void Save() = 0;
     virtual void Restore() = 0;
@@ -22,7 +22,7 @@ public:
     virtual void ClipRect(const TRect& r) = 0; // intersects the current clip
     // Replaces the clip; r, in current coordinates, must lie within the clip the painting began with.
     virtual void SetClip(const TRect& r) = 0;
-    virtual TRect ClipBounds() const = 0;      // in current coordinates
+    virtual TRect ClipBounds() const = 0; // in current coordinates
 
     virtual void Rectangle(const TRect& r, const TPen& pen, const TBrush& brush) = 0;
     virtual void Ellipse(const TRect& r, const TPen& pen, const TBrush& brush) = 0;

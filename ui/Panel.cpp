@@ -51,7 +51,8 @@ TRect DrawBevel(Painter& p, TRect r, TBevelCut cut, int width, TColor surface) {
 }
 
 bool TPanel::SeeThrough() const {
-    if (FBevelInner != bvNone || FBevelOuter != bvNone || !Parent() || Parent()->Color() != Color()) return false;
+    if (FBevelInner != bvNone || FBevelOuter != bvNone || !Parent() || Parent()->Color() != Color())
+        return false;
     if (!ShowsNothing(Caption(), Font())) return false;
     if (Parent()->Opaque()) return true;
     auto* panel = dynamic_cast<const TPanel*>(Parent());

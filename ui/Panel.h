@@ -5,7 +5,7 @@ namespace ui {
 
 // A framed area with an optional centred caption.
 class TPanel : public TWinControl {
-public:
+  public:
     explicit TPanel(TComponent* AOwner);
 
     TBevelCut BevelInner() const { return FBevelInner; }
@@ -21,10 +21,10 @@ public:
     // would draw only what the parent draws beneath it, so it draws nothing and the parent fills for it.
     bool SeeThrough() const;
 
-protected:
+  protected:
     TRect AdjustedClientRect() const override;
 
-private:
+  private:
     TBevelCut FBevelInner = bvNone, FBevelOuter = bvRaised;
     int FBevelWidth = 1;
 };

@@ -19,7 +19,9 @@ namespace {
 std::uint32_t gFixedSeed = 0;
 }
 
-void FixRandomize(std::uint32_t seed) { gFixedSeed = seed; }
+void FixRandomize(std::uint32_t seed) {
+    gFixedSeed = seed;
+}
 
 void Randomize() {
     if (gFixedSeed) {
@@ -30,9 +32,13 @@ void Randomize() {
     RandSeed = std::uint32_t(std::chrono::duration_cast<std::chrono::microseconds>(t).count());
 }
 
-std::int64_t Round(double x) { return std::int64_t(std::nearbyint(x)); }
+std::int64_t Round(double x) {
+    return std::int64_t(std::nearbyint(x));
+}
 
-std::string IntToStr(std::int64_t v) { return std::to_string(v); }
+std::string IntToStr(std::int64_t v) {
+    return std::to_string(v);
+}
 
 int StrToIntDef(const std::string& s, int def) {
     if (s.empty()) return def;
@@ -59,8 +65,10 @@ int StrToIntDef(const std::string& s, int def) {
 
 std::string Trim(const std::string& s) {
     std::size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
+        --e;
     return s.substr(b, e - b);
 }
 

@@ -7,7 +7,7 @@ namespace ui {
 
 // Fires OnTimer every Interval milliseconds while enabled, from the application's queue.
 class TTimer : public TComponent {
-public:
+  public:
     explicit TTimer(TComponent* AOwner);
     ~TTimer() override;
 
@@ -18,7 +18,7 @@ public:
 
     TNotifyEvent OnTimer;
 
-private:
+  private:
     friend class MessageQueue;
     void Reschedule();
     void Fire(std::int64_t due);

@@ -13,9 +13,15 @@ using TColor = std::uint32_t;
 constexpr TColor RGBColor(int r, int g, int b) {
     return TColor(r & 255) | TColor(g & 255) << 8 | TColor(b & 255) << 16;
 }
-constexpr int GetRValue(TColor c) { return int(c & 255); }
-constexpr int GetGValue(TColor c) { return int(c >> 8 & 255); }
-constexpr int GetBValue(TColor c) { return int(c >> 16 & 255); }
+constexpr int GetRValue(TColor c) {
+    return int(c & 255);
+}
+constexpr int GetGValue(TColor c) {
+    return int(c >> 8 & 255);
+}
+constexpr int GetBValue(TColor c) {
+    return int(c >> 16 & 255);
+}
 
 constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000, clOlive = 0x008080,
                  clNavy = 0x800000, clPurple = 0x800080, clTeal = 0x808000, clGray = 0x808080,
@@ -27,13 +33,17 @@ constexpr TColor clSystemColor = 0xFF000000;
 constexpr TColor clWindowText = clSystemColor | 8, clBtnFace = clSystemColor | 15,
                  clBtnShadow = clSystemColor | 16, clGrayText = clSystemColor | 17,
                  clBtnText = clSystemColor | 18, clBtnHighlight = clSystemColor | 20;
-constexpr bool IsSystemColor(TColor c) { return (c & 0xFF000000) == clSystemColor; }
+constexpr bool IsSystemColor(TColor c) {
+    return (c & 0xFF000000) == clSystemColor;
+}
 
 struct TPoint {
     int X = 0, Y = 0;
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
-inline TPoint Point(int x, int y) { return {x, y}; }
+inline TPoint Point(int x, int y) {
+    return {x, y};
+}
 
 struct TSize {
     int cx = 0, cy = 0;
@@ -48,8 +58,12 @@ struct TRect {
     bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
     friend bool operator==(const TRect&, const TRect&) = default;
 };
-inline TRect Rect(int l, int t, int r, int b) { return {l, t, r, b}; }
-inline TRect Bounds(int l, int t, int w, int h) { return {l, t, l + w, t + h}; }
+inline TRect Rect(int l, int t, int r, int b) {
+    return {l, t, r, b};
+}
+inline TRect Bounds(int l, int t, int w, int h) {
+    return {l, t, l + w, t + h};
+}
 TRect Intersect(const TRect& a, const TRect& b);
 TRect Union(const TRect& a, const TRect& b); // an empty side is ignored
 
@@ -85,12 +99,13 @@ struct TMessage {
 };
 
 class TObject {
-public:
+  public:
     virtual ~TObject() = default;
 };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
-using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y)>;
 

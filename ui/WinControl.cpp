@@ -2,7 +2,6 @@
 
 #include "ui/Painter.h"
 
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -112,10 +111,13 @@ void TWinControl::Realign() {
 }
 
 void TWinControl::ParentPropsChanged() {
-    for (int i = 0; i < ControlCount(); ++i) Controls(i)->AdoptParentProps();
+    for (int i = 0; i < ControlCount(); ++i)
+        Controls(i)->AdoptParentProps();
 }
 
-bool TWinControl::KeyDown(int, TShiftState) { return false; }
+bool TWinControl::KeyDown(int, TShiftState) {
+    return false;
+}
 
 namespace {
 // Cuts b out of every rectangle in parts; each piece falls apart into at most four bands.

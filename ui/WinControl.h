@@ -8,7 +8,7 @@ namespace ui {
 
 // A control that holds children and can receive messages through its handle.
 class TWinControl : public TControl {
-public:
+  public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
 
@@ -38,12 +38,12 @@ public:
     // Fills the client area within the painter's clip, except where opaque children will paint over it.
     void FillBackground(class Painter& p, TColor c) const;
 
-protected:
+  protected:
     // The area that aligned children share (a panel keeps its bevel out of it).
     virtual TRect AdjustedClientRect() const { return ClientRect(); }
     void ParentPropsChanged() override;
 
-private:
+  private:
     friend class TControl;
     void InsertControl(TControl* c);
     void RemoveControl(TControl* c);

@@ -1,8 +1,8 @@
 // Ownership, child order, alignment and coordinates of the control tree.
 #include "ui/Forms.h"
 #include "ui/Label.h"
-#include "ui/Panel.h"
 #include "ui/PaintBox.h"
+#include "ui/Panel.h"
 #include "ui/Timer.h"
 #include "ui/testing/FakePlatform.h"
 
@@ -18,7 +18,7 @@ namespace {
 std::vector<std::string>* gLog = nullptr;
 
 template <class Base> class Logged : public Base {
-public:
+  public:
     Logged(TComponent* owner, std::string name) : Base(owner) { this->SetName(name); }
     ~Logged() override {
         if (gLog) gLog->push_back(this->Name());
@@ -83,10 +83,12 @@ TEST(ChildOrder, NonWindowedFirstThenWindowedEachBottomToTop) {
     auto* g1 = new TPaintBox(&form);
     auto* w2 = new TPanel(&form);
     auto* g2 = new TLabel(&form);
-    for (TControl* c : std::vector<TControl*>{w1, g1, w2, g2}) c->SetParent(&form);
+    for (TControl* c : std::vector<TControl*>{w1, g1, w2, g2})
+        c->SetParent(&form);
     auto order = [&] {
         std::vector<TControl*> v;
-        for (int i = 0; i < form.ControlCount(); ++i) v.push_back(form.Controls(i));
+        for (int i = 0; i < form.ControlCount(); ++i)
+            v.push_back(form.Controls(i));
         return v;
     };
     EXPECT_EQ(order(), (std::vector<TControl*>{g1, g2, w1, w2}));

@@ -164,8 +164,8 @@ std::vector<std::string> Only(const std::vector<std::string>& calls, const std::
 } // namespace
 
 TEST_F(Layer, BackgroundsAreFilledOnceWhereNoOpaqueChildPaintsOver) {
-    // An opaque panel, a see-through one inside it (no bevel, blank caption, its parent's colour), and in that
-    // an opaque one again; a probe that draws only its name covers nothing.
+    // An opaque panel, a see-through one inside it (no bevel, blank caption, its parent's colour), and in
+    // that an opaque one again; a probe that draws only its name covers nothing.
     auto* outer = MakePanel(form, Bounds(10, 10, 100, 100), bvNone, clRed);
     auto* clear = MakePanel(outer, Bounds(0, 0, 50, 50), bvNone, kParents);
     MakePanel(clear, Bounds(5, 5, 10, 10), bvNone, clBlue);

@@ -1,8 +1,8 @@
 // Timers and posted messages under the manual clock.
 #include "ui/Forms.h"
 #include "ui/Panel.h"
-#include "ui/testing/ManualTime.h"
 #include "ui/Timer.h"
+#include "ui/testing/ManualTime.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,9 @@
 using namespace ui;
 
 namespace {
-std::int64_t Now() { return Application->Queue().Now(); }
+std::int64_t Now() {
+    return Application->Queue().Now();
+}
 
 // A timer of `owner`, stopped, that ticks every `ms` once enabled.
 TTimer* Stopped(TComponent& owner, unsigned ms, std::function<void()> tick) {
@@ -25,7 +27,7 @@ TTimer* Stopped(TComponent& owner, unsigned ms, std::function<void()> tick) {
 }
 
 class Closable : public TPanel {
-public:
+  public:
     using TPanel::TPanel;
     int closes = 0;
     void WndProc(TMessage& m) override {
@@ -48,7 +50,7 @@ TEST(Timers, FireOnScheduleInOrderAndStopWhenDisabled) {
     a->SetEnabled(true);
     b->SetEnabled(true);
     test::AdvanceClock(200);
-    std::vector<std::pair<char, std::int64_t>> want{{'b', t0 + 30}, {'a', t0 + 50}, {'b', t0 + 60},
+    std::vector<std::pair<char, std::int64_t>> want{{'b', t0 + 30}, {'a', t0 + 50},  {'b', t0 + 60},
                                                     {'b', t0 + 90}, {'a', t0 + 100}, {'a', t0 + 150},
                                                     {'a', t0 + 200}};
     EXPECT_EQ(fired, want);

@@ -2,13 +2,15 @@
 #include "ui/Forms.h"
 #include "ui/qt/Platform.h"
 
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ui::TApplication app(ui::qt::CreatePlatform(), std::make_unique<ui::ManualClock>());
-    app.OnException = [](const std::exception& e) { ADD_FAILURE() << "exception escaped a handler: " << e.what(); };
+    app.OnException = [](const std::exception& e) {
+        ADD_FAILURE() << "exception escaped a handler: " << e.what();
+    };
     return RUN_ALL_TESTS();
 }

@@ -69,7 +69,8 @@ std::vector<NamedBlob> PointerMarks() {
         for (QRgb colour : {qRgb(255, 0, 0), qRgb(255, 255, 0)}) {
             const QImage drawn = ui::qt::DrawnGlyph(U'G', 96, QColor(colour), dpr);
             const auto* bits = drawn.constBits();
-            blobs.push_back({ui::qt::PrebuiltGlyphName(U'G', 96, colour, dpr), {bits, bits + drawn.sizeInBytes()}});
+            blobs.push_back(
+                {ui::qt::PrebuiltGlyphName(U'G', 96, colour, dpr), {bits, bits + drawn.sizeInBytes()}});
         }
     return blobs;
 }

@@ -17,7 +17,7 @@ class ClientWidget;
 class AccessibleControl : public QAccessibleInterface,
                           public QAccessibleActionInterface,
                           public QAccessibleValueInterface {
-public:
+  public:
     explicit AccessibleControl(const TControl* c) : C(c) {}
     ~AccessibleControl() override;
 
@@ -62,7 +62,7 @@ public:
 
 // The client widget's interface: its children are the form's controls.
 class AccessibleClient : public QAccessibleWidget {
-public:
+  public:
     AccessibleClient(ClientWidget* w, TForm* form);
     QAccessibleInterface* child(int index) const override;
     int childCount() const override;
@@ -71,7 +71,7 @@ public:
     QAccessibleInterface* focusChild() const override;
     QString text(QAccessible::Text t) const override;
 
-private:
+  private:
     TForm* FForm;
 };
 

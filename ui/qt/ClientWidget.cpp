@@ -27,7 +27,8 @@ void ClientWidget::paintEvent(QPaintEvent* e) {
     QtPainter qp(p);
     // A rectangle at a time: under a clip of several, Qt blends each picture and fill line by line and hands
     // tall ones to its thread pool; under a single rectangle it copies them.
-    for (const QRect& r : e->region()) FForm->PaintClient(qp, Bounds(r.x(), r.y(), r.width(), r.height()));
+    for (const QRect& r : e->region())
+        FForm->PaintClient(qp, Bounds(r.x(), r.y(), r.width(), r.height()));
     FWindow->FramePainted();
 #ifdef VORTTULA_BENCH_HOOKS
     // Start-up time is measured up to the main window's first frame.
@@ -59,30 +60,50 @@ void ClientWidget::Mouse(QMouseEvent* e, int kind) {
     TMouseButton b = mbLeft;
     auto k = input::MouseKind(kind);
     if (k != input::MouseKind::Move) {
-        if (e->button() == Qt::LeftButton) b = mbLeft;
-        else if (e->button() == Qt::RightButton) b = mbRight;
-        else if (e->button() == Qt::MiddleButton) b = mbMiddle;
-        else return;
+        if (e->button() == Qt::LeftButton)
+            b = mbLeft;
+        else if (e->button() == Qt::RightButton)
+            b = mbRight;
+        else if (e->button() == Qt::MiddleButton)
+            b = mbMiddle;
+        else
+            return;
     }
     QPoint p = e->position().toPoint();
     FForm->MouseInput(k, b, Mods(e->modifiers()), p.x(), p.y());
     e->accept();
 }
 
-void ClientWidget::mousePressEvent(QMouseEvent* e) { Mouse(e, int(input::MouseKind::Press)); }
-void ClientWidget::mouseDoubleClickEvent(QMouseEvent* e) { Mouse(e, int(input::MouseKind::DoublePress)); }
-void ClientWidget::mouseMoveEvent(QMouseEvent* e) { Mouse(e, int(input::MouseKind::Move)); }
-void ClientWidget::mouseReleaseEvent(QMouseEvent* e) { Mouse(e, int(input::MouseKind::Release)); }
+void ClientWidget::mousePressEvent(QMouseEvent* e) {
+    Mouse(e, int(input::MouseKind::Press));
+}
+void ClientWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    Mouse(e, int(input::MouseKind::DoublePress));
+}
+void ClientWidget::mouseMoveEvent(QMouseEvent* e) {
+    Mouse(e, int(input::MouseKind::Move));
+}
+void ClientWidget::mouseReleaseEvent(QMouseEvent* e) {
+    Mouse(e, int(input::MouseKind::Release));
+}
 
 void ClientWidget::keyPressEvent(QKeyEvent* e) {
     int key = 0;
     switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: key = VK_RETURN; break;
-    case Qt::Key_Space: key = VK_SPACE; break;
-    case Qt::Key_Escape: key = VK_ESCAPE; break;
+    case Qt::Key_Enter:
+        key = VK_RETURN;
+        break;
+    case Qt::Key_Space:
+        key = VK_SPACE;
+        break;
+    case Qt::Key_Escape:
+        key = VK_ESCAPE;
+        break;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: key = VK_TAB; break;
+    case Qt::Key_Backtab:
+        key = VK_TAB;
+        break;
     case Qt::Key_Left:
         key = VK_LEFT;
         break;
@@ -96,10 +117,13 @@ void ClientWidget::keyPressEvent(QKeyEvent* e) {
         key = VK_DOWN;
         break;
     default:
-        if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) key = e->key();
-        else if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) key = e->key();
+        if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+            key = e->key();
+        else if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9)
+            key = e->key();
         // Alt with a non-ASCII letter (Ä, Ö) arrives by its text.
-        else if (!e->text().isEmpty()) key = e->text().toUpper().at(0).unicode();
+        else if (!e->text().isEmpty())
+            key = e->text().toUpper().at(0).unicode();
     }
     TShiftState shift = Mods(e->modifiers());
     if (e->key() == Qt::Key_Backtab) shift |= ssShift;

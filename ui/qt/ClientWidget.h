@@ -13,11 +13,11 @@ class FormWindow;
 class ClientWidget : public QWidget {
     // Its class name lets the accessibility factory find it before Qt's own for plain widgets.
     Q_OBJECT
-public:
+  public:
     ClientWidget(FormWindow* window, TForm* form);
     TForm* Form() const { return FForm; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -26,7 +26,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool focusNextPrevChild(bool) override { return false; }
 
-private:
+  private:
     void Mouse(QMouseEvent* e, int kind);
     FormWindow* FWindow;
     TForm* FForm;

@@ -8,8 +8,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStaticText>
-#include <QTextLayout>
 #include <QString>
+#include <QTextLayout>
 #include <map>
 #include <memory>
 #include <tuple>

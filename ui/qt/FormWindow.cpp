@@ -60,16 +60,22 @@ void FormWindow::PaintDirty() {
     if (!dirty.isEmpty()) FClient->repaint(dirty);
 }
 
-FormWindow::~FormWindow() { FShuttingDown = true; }
+FormWindow::~FormWindow() {
+    FShuttingDown = true;
+}
 
 void FormWindow::Retire() {
     hide();
     destroy();
 }
 
-void FormWindow::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+void FormWindow::SetCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
 
-int FormWindow::MenuHeight() const { return FMenuBar && !FMenuBar->isHidden() ? FMenuBar->sizeHint().height() : 0; }
+int FormWindow::MenuHeight() const {
+    return FMenuBar && !FMenuBar->isHidden() ? FMenuBar->sizeHint().height() : 0;
+}
 
 void FormWindow::SetClientSize(int w, int h) {
     int mh = MenuHeight();
@@ -190,14 +196,17 @@ void FormWindow::MenuChanged() {
             TMenuItem* i = stack.back();
             stack.pop_back();
             now.push_back(i);
-            for (int k = i->Count() - 1; k >= 0; --k) stack.push_back(i->Items(k));
+            for (int k = i->Count() - 1; k >= 0; --k)
+                stack.push_back(i->Items(k));
         }
     }
     std::vector<TMenuItem*> had;
     if (TMainMenu* m = FForm->Menu()) had.push_back(m->Items());
-    for (auto* item : FActions) had.push_back(item);
+    for (auto* item : FActions)
+        had.push_back(item);
     bool same = now.size() == had.size();
-    for (std::size_t i = 1; same && i < now.size(); ++i) same = std::find(had.begin(), had.end(), now[i]) != had.end();
+    for (std::size_t i = 1; same && i < now.size(); ++i)
+        same = std::find(had.begin(), had.end(), now[i]) != had.end();
     if (same && !FActions.isEmpty())
         SyncMenu();
     else
@@ -287,9 +296,13 @@ void FormWindow::SyncMenu() {
     }
 }
 
-QAction* FormWindow::ActionFor(TMenuItem* item) const { return FActions.key(item, nullptr); }
+QAction* FormWindow::ActionFor(TMenuItem* item) const {
+    return FActions.key(item, nullptr);
+}
 
-void FormWindow::SetContentExtent(int, int) { ViewportResized(); }
+void FormWindow::SetContentExtent(int, int) {
+    ViewportResized();
+}
 
 int FormWindow::RunModalLoop() {
     setWindowModality(Qt::ApplicationModal);

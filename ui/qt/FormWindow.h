@@ -23,7 +23,7 @@ namespace ui::qt {
 class ClientWidget;
 
 class FormWindow : public QWidget, public FormBackend {
-public:
+  public:
     explicit FormWindow(TForm* form);
     ~FormWindow() override;
 
@@ -49,20 +49,20 @@ public:
     void ViewportResized();
     void FramePainted();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
 
-private:
+  private:
     void PaintDirty();
     void RebuildMenu();
     void SyncMenu();
     // Moves the window to its place, or as near to it as keeps the whole window on its screen.
     void Place(QPoint place);
     TForm* FForm;
-    QPoint FPlace;         // where the form asked to be, or where the user moved it
+    QPoint FPlace; // where the form asked to be, or where the user moved it
     bool FHasPlace = false;
     bool FFirstFrame = true; // a window manager's frame is known by the first frame, not before the show
     // The window that was active when this one was shown modally; it gets the keyboard back afterwards.

@@ -80,16 +80,9 @@ void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* optio
         return;
     }
     const double dpr = painter->deviceTransform().m11();
-    Key key{int(element),
-            item->text,
-            int(option->state),
-            option->rect.width(),
-            option->rect.height(),
-            dpr,
-            option->palette.cacheKey(),
-            painter->font().key(),
-            int(option->direction),
-            int(format)};
+    Key key{int(element),           item->text, int(option->state),         option->rect.width(),
+            option->rect.height(),  dpr,        option->palette.cacheKey(), painter->font().key(),
+            int(option->direction), int(format)};
     auto it = FDrawn.find(key);
     if (it == FDrawn.end()) {
         if (FDrawn.size() > 64) FDrawn.clear();

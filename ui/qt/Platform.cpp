@@ -47,7 +47,8 @@ bool SocketAccepts(const std::string& path) {
 // Qt aborts when it cannot reach a display; find out first and say so plainly.
 bool DisplayReachable(std::string& why) {
     std::string platform = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
-    if (platform.rfind("offscreen", 0) == 0 || platform.rfind("minimal", 0) == 0 || platform.rfind("vnc", 0) == 0)
+    if (platform.rfind("offscreen", 0) == 0 || platform.rfind("minimal", 0) == 0 ||
+        platform.rfind("vnc", 0) == 0)
         return true;
     const char* wl = std::getenv("WAYLAND_DISPLAY");
     const char* rt = std::getenv("XDG_RUNTIME_DIR");
@@ -91,7 +92,7 @@ QIcon AppIcon() {
 }
 
 class RealClock : public Clock {
-public:
+  public:
     RealClock() {
         FTimer.setTimerType(Qt::PreciseTimer);
         FTimer.setSingleShot(true);
@@ -101,7 +102,8 @@ public:
     }
     std::int64_t NowMs() const override { return NowUs() / 1000; }
     std::int64_t NowUs() const override {
-        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - FStart)
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                     FStart)
             .count();
     }
     void WakeAt(std::int64_t deadlineMs) override {
@@ -112,7 +114,7 @@ public:
     }
     void CancelWake() override { FTimer.stop(); }
 
-private:
+  private:
     QTimer FTimer;
     std::chrono::steady_clock::time_point FStart = std::chrono::steady_clock::now();
 };
@@ -148,14 +150,15 @@ void BenchmarkHooks() {
 
 namespace {
 class QtPlatform : public Platform {
-public:
+  public:
     QtPlatform() {
         if (QApplication::instance()) return;
         std::string why;
         if (!DisplayReachable(why)) throw std::runtime_error(why);
         gApp = new QApplication(gArgc, gArgv);
         QApplication::setApplicationName("vorttula");
-        // No display name: Qt would append it to every window's title, and a title is the form's caption alone.
+        // No display name: Qt would append it to every window's title, and a title is the form's caption
+        // alone.
         QApplication::setDesktopFileName("vorttula");
         QApplication::setQuitOnLastWindowClosed(false);
         qt::FollowPalette();
@@ -181,13 +184,19 @@ public:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* window = dynamic_cast<qt::FormWindow*>(w)) window->Retire();
     }
-    void QuitLoop() override { QCoreApplication::exit(0); }
-    void ProcessEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+    void QuitLoop() override {
+        QCoreApplication::exit(0);
+    }
+    void ProcessEvents() override {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
     void ShowError(const std::string& title, const std::string& text) override {
         QMessageBox::critical(nullptr, QString::fromStdString(title), QString::fromStdString(text));
     }
 
-    TSize MeasureText(const TFont& font, const std::string& text) override { return qt::MeasureText(font, text); }
+    TSize MeasureText(const TFont& font, const std::string& text) override {
+        return qt::MeasureText(font, text);
+    }
     DecodedPicture DecodeBmp(std::span<const unsigned char> bytes, const std::string& what) override {
         return qt::DecodeBmp(bytes, what);
     }
@@ -195,10 +204,18 @@ public:
         return qt::ReadBmpHeader(bytes, what);
     }
 
-    void AccessibleChanged(const TControl* c) override { qt::accessible::Changed(c); }
-    void AccessibleChildrenChanged(const TControl* w) override { qt::accessible::ChildrenChanged(w); }
-    void AccessibleFocusMoved(const TControl* c) override { qt::accessible::FocusMoved(c); }
-    void AccessibleForget(const TControl* c) override { qt::accessible::Forget(c); }
+    void AccessibleChanged(const TControl* c) override {
+        qt::accessible::Changed(c);
+    }
+    void AccessibleChildrenChanged(const TControl* w) override {
+        qt::accessible::ChildrenChanged(w);
+    }
+    void AccessibleFocusMoved(const TControl* c) override {
+        qt::accessible::FocusMoved(c);
+    }
+    void AccessibleForget(const TControl* c) override {
+        qt::accessible::Forget(c);
+    }
 };
 } // namespace
 
@@ -206,6 +223,8 @@ public:
 
 namespace ui::qt {
 
-std::unique_ptr<Platform> CreatePlatform() { return std::make_unique<platform::QtPlatform>(); }
+std::unique_ptr<Platform> CreatePlatform() {
+    return std::make_unique<platform::QtPlatform>();
+}
 
 } // namespace ui::qt

@@ -31,12 +31,13 @@ namespace {
 // was memory for nothing. The bitmap copies its pixels before it is drawn on, so these never change.
 QImage BorrowedImage(const TBitmap& bmp) {
     auto pixels = bmp.SharedDrawnPixels();
-    if (!pixels || pixels->size() != std::size_t(bmp.Width()) * std::size_t(bmp.Height())) return ToQImage(bmp);
+    if (!pixels || pixels->size() != std::size_t(bmp.Width()) * std::size_t(bmp.Height()))
+        return ToQImage(bmp);
     using Keep = std::shared_ptr<const std::vector<std::uint32_t>>;
     auto* keep = new Keep(pixels);
-    return QImage(reinterpret_cast<const uchar*>(pixels->data()), bmp.Width(), bmp.Height(),
-                  qsizetype(bmp.Width()) * 4, QImage::Format_RGB32,
-                  [](void* k) { delete static_cast<Keep*>(k); }, keep);
+    return QImage(
+        reinterpret_cast<const uchar*>(pixels->data()), bmp.Width(), bmp.Height(), qsizetype(bmp.Width()) * 4,
+        QImage::Format_RGB32, [](void* k) { delete static_cast<Keep*>(k); }, keep);
 }
 } // namespace
 
@@ -165,7 +166,8 @@ bool PlainHeader(std::span<const unsigned char> bytes, DecodedPicture& out) {
         return false;
     const std::uint64_t stride = (std::uint64_t(width) * std::uint64_t(bitCount) + 31) / 32 * 4;
     const std::uint64_t offset = Le(bytes, 10, 4);
-    if (offset < 54 || offset > bytes.size() || bytes.size() - offset < stride * std::uint64_t(std::abs(height)))
+    if (offset < 54 || offset > bytes.size() ||
+        bytes.size() - offset < stride * std::uint64_t(std::abs(height)))
         return false;
     out.width = width;
     out.height = std::abs(height);

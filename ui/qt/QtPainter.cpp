@@ -12,7 +12,9 @@
 namespace ui::qt {
 
 namespace {
-QRect QR(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+QRect QR(const TRect& r) {
+    return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
 } // namespace
 
 QtPainter::QtPainter(QPainter& p) : P(p) {
@@ -41,7 +43,9 @@ void QtPainter::Translate(int dx, int dy) {
 }
 
 namespace {
-TRect Shifted(const TRect& r, int dx, int dy) { return Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy); }
+TRect Shifted(const TRect& r, int dx, int dy) {
+    return Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy);
+}
 } // namespace
 
 void QtPainter::ClipRect(const TRect& r) {
@@ -90,7 +94,9 @@ void QtPainter::Ellipse(const TRect& r, const TPen& pen, const TBrush& brush) {
     P.restore();
 }
 
-void QtPainter::FillRect(const TRect& r, TColor c) { P.fillRect(QR(r), ToQColor(c)); }
+void QtPainter::FillRect(const TRect& r, TColor c) {
+    P.fillRect(QR(r), ToQColor(c));
+}
 
 void QtPainter::Line(int x1, int y1, int x2, int y2, TColor c) {
     if (y1 == y2)

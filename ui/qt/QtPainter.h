@@ -8,7 +8,7 @@ class QPainter;
 namespace ui::qt {
 
 class QtPainter : public Painter {
-public:
+  public:
     explicit QtPainter(QPainter& p);
     void Save() override;
     void Restore() override;
@@ -24,7 +24,7 @@ public:
     void Bitmap(int x, int y, const TBitmap& bmp) override;
     void Button(const TRect& r, const ButtonLook& look) override;
 
-private:
+  private:
     QPainter& P;
     // Kept here as well, since asking the painter for them cost more than a child's drawing.
     struct State {

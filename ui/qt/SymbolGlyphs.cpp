@@ -29,7 +29,8 @@ QImage PrebuiltGlyph(char32_t code, double h, const QColor& color, double dpr) {
     if (!r) return {};
     const QSize size = GlyphPictureSize(code, h, dpr);
     if (r->size != std::size_t(size.width()) * std::size_t(size.height()) * 4) return {};
-    return QImage(r->data, size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    return QImage(r->data, size.width(), size.height(), size.width() * 4,
+                  QImage::Format_ARGB32_Premultiplied);
 }
 
 // A glyph is a dozen antialiased fills and strokes, and the marks and arrows repaint whenever a glide

@@ -1,7 +1,7 @@
 // Tests read the accessibility tree and its announcements the way a client does, through Qt's interfaces.
-#include "ui/testing/TestSupport.h"
 #include "ui/qt/AccessibleControl.h"
 #include "ui/qt/FormWindow.h"
+#include "ui/testing/TestSupport.h"
 
 #include <QAccessible>
 #include <QMetaEnum>

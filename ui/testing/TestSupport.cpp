@@ -2,13 +2,13 @@
 
 #include "ui/Menus.h"
 #include "ui/Resources.h"
-#include "ui/testing/ManualTime.h"
 #include "ui/qt/ClientWidget.h"
 #include "ui/qt/FontMapping.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/Palette.h"
 #include "ui/qt/QtImage.h"
 #include "ui/qt/shapes/SymbolShapes.h"
+#include "ui/testing/ManualTime.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,7 +35,8 @@ void Advance(std::int64_t ms) {
 }
 
 void Flush() {
-    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     Application->Queue().RunDue();
 }
 
@@ -50,7 +51,9 @@ std::int64_t Settle(std::int64_t maxMs, std::int64_t stepMs) {
 }
 
 namespace {
-qt::ClientWidget* ClientOf(TForm* form) { return static_cast<qt::FormWindow*>(form->Backend())->Client(); }
+qt::ClientWidget* ClientOf(TForm* form) {
+    return static_cast<qt::FormWindow*>(form->Backend())->Client();
+}
 
 Qt::MouseButton QB(TMouseButton b) {
     return b == mbLeft ? Qt::LeftButton : b == mbRight ? Qt::RightButton : Qt::MiddleButton;
@@ -89,7 +92,10 @@ void MouseMove(TForm* form, int x, int y, TShiftState) {
 }
 
 void MouseRelease(TForm* form, int x, int y, TMouseButton b) {
-    Send(form, QEvent::MouseButtonRelease, x, y, QB(b), Held(input::ButtonsDown() & ~(b == mbLeft ? ssLeft : b == mbRight ? ssRight : ssMiddle)));
+    Send(form, QEvent::MouseButtonRelease, x, y, QB(b),
+         Held(input::ButtonsDown() & ~(b == mbLeft    ? ssLeft
+                                       : b == mbRight ? ssRight
+                                                      : ssMiddle)));
 }
 
 void Click(TForm* form, int x, int y, TMouseButton b) {
@@ -148,7 +154,9 @@ bool ChooseMenu(TForm* form, TMenuItem* item) {
     return true;
 }
 
-void LoseMouse(TForm*) { input::CaptureLost(); }
+void LoseMouse(TForm*) {
+    input::CaptureLost();
+}
 
 void SetDesktopColors(const DesktopColors* c) {
     if (!c) {
@@ -177,7 +185,9 @@ TRect FrameOf(TForm* form) {
     return Bounds(g.x(), g.y(), g.width(), g.height());
 }
 
-std::unique_ptr<TBitmap> Render(TForm* form) { return form->Render(); }
+std::unique_ptr<TBitmap> Render(TForm* form) {
+    return form->Render();
+}
 
 FontSizing SizingOf(const TFont& font) {
     const QFont mapped = qt::ToQFont(font);
@@ -197,7 +207,8 @@ int PrebuiltGlyphDifference(char32_t code, const TFont& font, int ratio) {
     const auto* now = reinterpret_cast<const QRgb*>(drawn.constBits());
     const auto* ahead = reinterpret_cast<const QRgb*>(carried->data);
     int differ = 0;
-    for (qsizetype i = 0; i < drawn.width() * drawn.height(); ++i) differ += now[i] != ahead[i];
+    for (qsizetype i = 0; i < drawn.width() * drawn.height(); ++i)
+        differ += now[i] != ahead[i];
     return differ;
 }
 
@@ -212,6 +223,8 @@ std::unique_ptr<TBitmap> RenderWindow(TForm* form, int ratio) {
     return std::make_unique<TBitmap>(qt::FromQImage(img));
 }
 
-void Soon(std::function<void()> f) { QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection); }
+void Soon(std::function<void()> f) {
+    QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection);
+}
 
 } // namespace ui::test

@@ -86,7 +86,8 @@ double GlyphMargin(double h) {
 
 QSize GlyphPictureSize(char32_t code, double h, double dpr) {
     const double margin = GlyphMargin(h);
-    return {int(std::ceil((SymbolAdvance(code, h) + 2 * margin) * dpr)), int(std::ceil((h + 2 * margin) * dpr))};
+    return {int(std::ceil((SymbolAdvance(code, h) + 2 * margin) * dpr)),
+            int(std::ceil((h + 2 * margin) * dpr))};
 }
 
 QImage DrawnGlyph(char32_t code, double h, const QColor& color, double dpr) {
@@ -109,7 +110,8 @@ QImage DrawnGlyph(char32_t code, double h, const QColor& color, double dpr) {
 
 std::string PrebuiltGlyphName(char32_t code, double h, QRgb color, double dpr) {
     char name[64];
-    std::snprintf(name, sizeof name, "GLYPH-%X-%g-%06X@%gx", unsigned(code), h, unsigned(color & 0xffffff), dpr);
+    std::snprintf(name, sizeof name, "GLYPH-%X-%g-%06X@%gx", unsigned(code), h, unsigned(color & 0xffffff),
+                  dpr);
     return name;
 }
 
