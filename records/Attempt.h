@@ -1,6 +1,8 @@
 // One attempt at sorting a deal, as it is recorded: plain data, no storage.
 #pragma once
 
+#include "learn/Answer.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +27,12 @@ constexpr int Waste = -3;
 constexpr int Elsewhere = -4;
 } // namespace place
 
-enum class Answer : int { LeftSmaller = 1, RightSmaller = 2, Equal = 3 };
+// The arrows' answer, one type with play and the engine; stored as 1 (left smaller), 2 (right smaller),
+// 3 (equal), numbers that never change once written.
+using Answer = learn::Answer;
+constexpr int storedAnswer(Answer a) {
+    return a == Answer::LeftSmaller ? 1 : a == Answer::RightSmaller ? 2 : 3;
+}
 
 enum class Ending : int {
     InOrder = 1,    // checked by showing the cards
@@ -46,7 +53,7 @@ struct Event {
         return {EventKind::Placement, t, mark, slot, 0};
     }
     static Event comparison(std::int64_t t, int left, int right, Answer answer) {
-        return {EventKind::Comparison, t, left, right, static_cast<int>(answer)};
+        return {EventKind::Comparison, t, left, right, storedAnswer(answer)};
     }
     static Event swap(std::int64_t t, int slotA, int slotB) { return {EventKind::Swap, t, slotA, slotB, 0}; }
     static Event handMove(std::int64_t t, int card, int from, int to) {

@@ -37,14 +37,9 @@ std::string markText(int mark) {
 }
 
 std::string answerText(int answer) {
-    switch (static_cast<Answer>(answer)) {
-    case Answer::LeftSmaller:
-        return "<";
-    case Answer::RightSmaller:
-        return ">";
-    case Answer::Equal:
-        return "=";
-    }
+    for (Answer a : {Answer::LeftSmaller, Answer::RightSmaller, Answer::Equal})
+        if (storedAnswer(a) == answer)
+            return a == Answer::LeftSmaller ? "<" : a == Answer::RightSmaller ? ">" : "=";
     return std::to_string(answer);
 }
 
