@@ -15,7 +15,6 @@ TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner) {
     f.Name = "MS Sans Serif";
     f.Height = 11;
     SetFont(f);
-    Scaled = false;
 
     Panel1 = MakeControl<TPanel>(this, this, "Panel1", 8, 8, 281, 161);
     Panel1->SetBevelInner(bvRaised);

@@ -40,7 +40,6 @@ void TFormVort::BuildLayout() {
     SetCaption("Vorttula");
     SetColor(1878569);
     SetFont(SansFont(11));
-    Scaled = false;
 
     // As a stored layout loads: every control takes its stored bounds, aligned ones are placed at the end.
     DisableAlign();

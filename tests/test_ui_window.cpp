@@ -5,12 +5,11 @@
 #include "ui/Painter.h"
 #include "ui/Panel.h"
 #include "ui/Placement.h"
+#include "ui/Screen.h"
 #include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 #include <vector>
 
 using namespace ui;
@@ -49,9 +48,9 @@ TEST(Placement, AWindowKeepsItsPlaceWhenItFitsAndMovesJustEnoughWhenItDoesNot) {
 TEST(FormWindow, ADesignedPlaceOffTheScreenIsMovedJustOntoIt) {
     // Out on the right; and at the bottom only once the menu bar, which comes after the place, adds its
     // height.
-    const TRect area = test::ScreenArea();
-    ASSERT_GT(area.Width(), 632);
     auto* form = new TForm(Application);
+    const TRect area = WorkArea(*form);
+    ASSERT_GT(area.Width(), 632);
     form->SetBounds(area.Right - 300, area.Bottom - 330, 632, 320);
     auto* menu = new TMainMenu(form);
     auto* file = new TMenuItem(form);
@@ -60,7 +59,7 @@ TEST(FormWindow, ADesignedPlaceOffTheScreenIsMovedJustOntoIt) {
     form->SetMenu(menu);
     form->Show();
     test::Flush();
-    const TRect frame = test::FrameOf(form);
+    const TRect frame = WindowBounds(*form);
     EXPECT_EQ(frame.Right, area.Right);
     EXPECT_EQ(frame.Bottom, area.Bottom);
     EXPECT_GT(frame.Height(), 320);
@@ -68,15 +67,15 @@ TEST(FormWindow, ADesignedPlaceOffTheScreenIsMovedJustOntoIt) {
 }
 
 TEST(FormWindow, AFormTallerThanTheScreenIsCutToItAndScrolls) {
-    const TRect area = test::ScreenArea();
     auto* form = new TForm(Application);
+    const TRect area = WorkArea(*form);
     form->SetBounds(10, 10, 300, area.Height() + 400);
     auto* foot = new TPanel(form);
     foot->SetParent(form);
     foot->SetBounds(0, area.Height() + 300, 300, 100);
     form->Show();
     test::Flush();
-    const TRect frame = test::FrameOf(form);
+    const TRect frame = WindowBounds(*form);
     EXPECT_GE(frame.Top, area.Top);
     EXPECT_LE(frame.Bottom, area.Bottom);
     // The form keeps its whole height; the window shows part of it.
@@ -96,18 +95,15 @@ TEST(FormWindow, AFrameOfSeparateChangesIsPaintedARectangleAtATime) {
     std::vector<TRect> clips;
     box->OnPaint = [&](TObject*) { clips.push_back(box->Canvas().FPainter->ClipBounds()); };
     form.Show();
-    // Frames come on the window's own timer, at most one a refresh of the screen.
+    // Frames come on the window's own timer, at most one a refresh of the screen: the loop waits for it.
     auto nextFrame = [&] {
         clips.clear();
-        for (int i = 0; i < 500 && clips.empty(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            test::Flush();
-        }
+        return test::RunLoopUntil([&] { return !clips.empty(); });
     };
-    nextFrame();
+    ASSERT_TRUE(nextFrame());
     box->InvalidateRect(Rect(10, 10, 50, 110));
     box->InvalidateRect(Rect(200, 60, 250, 160));
-    nextFrame();
+    ASSERT_TRUE(nextFrame());
     EXPECT_EQ(clips, (std::vector<TRect>{Rect(10, 10, 50, 60), Rect(10, 60, 50, 110), Rect(200, 60, 250, 110),
                                          Rect(200, 110, 250, 160)}));
     form.Hide();

@@ -12,8 +12,6 @@ class TButton : public TWinControl {
 
     bool Default() const { return FDefault; }
     void SetDefault(bool d) { FDefault = d, Invalidate(); }
-    bool Cancel() const { return FCancel; }
-    void SetCancel(bool c) { FCancel = c; }
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult r) { FModalResult = r; }
     std::string Hint;
@@ -23,7 +21,6 @@ class TButton : public TWinControl {
     // A quick second press is a second push, as on any desktop.
     bool DoublePressClicks() const override { return true; }
     bool IsDefault() const override { return FDefault; }
-    bool IsCancel() const override { return FCancel; }
     bool IsTabStop() const override { return true; }
     char Accelerator() const override;
     bool KeyDown(int key, TShiftState shift) override;
@@ -31,12 +28,10 @@ class TButton : public TWinControl {
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void PaintTo(TCanvas& canvas) override;
     // The hint says what the button is for.
-    std::string AccessibleDescription() const override {
-        return OnAccessibleDescription ? OnAccessibleDescription() : Hint;
-    }
+    std::string AccessibleDescription() const override { return Hint; }
 
   private:
-    bool FDefault = false, FCancel = false, FPressed = false;
+    bool FDefault = false, FPressed = false;
     TModalResult FModalResult = mrNone;
 };
 

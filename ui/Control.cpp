@@ -41,14 +41,12 @@ void TControl::SetParent(TWinControl* p) {
 
 void TControl::SetBounds(int l, int t, int w, int h) {
     if (l == FLeft && t == FTop && w == FWidth && h == FHeight) return;
-    bool sized = w != FWidth || h != FHeight;
     Invalidate();
     FLeft = l;
     FTop = t;
     FWidth = w;
     FHeight = h;
     Invalidate();
-    if (sized) Resized();
     if (FParent && FAlign != alNone) FParent->ChildChanged(this);
 }
 
@@ -98,7 +96,7 @@ void TControl::SetColor(TColor c) {
     FParentColor = false;
     if (c == FColor) return;
     FColor = c;
-    ColorChanged();
+    Invalidate();
     ParentPropsChanged();
 }
 
@@ -155,12 +153,6 @@ void TControl::SetAlign(TAlign a) {
 void TControl::BringToFront() {
     if (!FParent) return;
     FParent->MoveToFront(this);
-    Invalidate();
-}
-
-void TControl::SendToBack() {
-    if (!FParent) return;
-    FParent->MoveToBack(this);
     Invalidate();
 }
 
@@ -237,10 +229,6 @@ void TControl::SetAccessibleRole(TAccessibleRole r) {
 
 std::string TControl::AccessibleName() const {
     return OnAccessibleName ? OnAccessibleName() : Trim(StripAccelerators(FCaption));
-}
-
-std::string TControl::AccessibleDescription() const {
-    return OnAccessibleDescription ? OnAccessibleDescription() : std::string();
 }
 
 bool TControl::AccessibleValue(int& value) const {

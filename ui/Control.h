@@ -56,7 +56,6 @@ class TControl : public TComponent {
 
     const TFont& Font() const { return FFont; }
     void SetFont(const TFont& f);
-    bool ParentFont() const { return FParentFont; }
     void SetParentFont(bool v);
 
     const std::string& Caption() const { return FCaption; }
@@ -66,7 +65,6 @@ class TControl : public TComponent {
     void SetAlign(TAlign a);
 
     void BringToFront();
-    void SendToBack();
 
     void Invalidate();
     void InvalidateRect(const TRect& r); // in this control's client coordinates
@@ -92,10 +90,9 @@ class TControl : public TComponent {
     virtual bool DoublePressClicks() const { return false; }
 
     // Keys the control answers from anywhere on its form, once the focused control has let them pass:
-    // Enter clicks the default, Escape the cancel, Alt with the accelerator letter focuses and clicks; Tab
-    // moves the focus between tab stops.
+    // Enter clicks the default, Alt with the accelerator letter focuses and clicks; Tab moves the focus
+    // between tab stops.
     virtual bool IsDefault() const { return false; }
-    virtual bool IsCancel() const { return false; }
     virtual bool IsTabStop() const { return false; }
     virtual char Accelerator() const { return 0; } // upper case, or 0
 
@@ -109,18 +106,16 @@ class TControl : public TComponent {
     virtual TAccessibleRole AccessibleRole() const { return FAccessibleRole; }
     void SetAccessibleRole(TAccessibleRole r);
     virtual std::string AccessibleName() const;
-    virtual std::string AccessibleDescription() const;
+    virtual std::string AccessibleDescription() const { return {}; }
     virtual bool AccessibleValue(int& value) const;
     // False when the control speaks for its children (a pile for its cards).
     virtual bool AccessibleChildren() const { return true; }
-    std::function<std::string()> OnAccessibleName, OnAccessibleDescription;
+    std::function<std::string()> OnAccessibleName;
     std::function<bool(int& value)> OnAccessibleValue;
 
   protected:
     virtual void FontChanged() {}
     virtual void CaptionChanged() {}
-    virtual void ColorChanged() { Invalidate(); }
-    virtual void Resized() {}
     // Notifies children that follow this control's colour or font.
     virtual void ParentPropsChanged() {}
     void AdoptParentProps();

@@ -159,17 +159,9 @@ bool TForm::HandleKey(int key, TShiftState shift) {
             return true;
         });
     if (key == VK_ESCAPE) {
-        if (each([](TWinControl* c) {
-                if (!c->IsCancel()) return false;
-                c->Click();
-                return true;
-            }))
-            return true;
-        if (FModal) {
-            SetModalResult(mrCancel);
-            return true;
-        }
-        return false;
+        if (!FModal) return false;
+        SetModalResult(mrCancel);
+        return true;
     }
     if (key == VK_TAB) {
         std::vector<TWinControl*> order;
@@ -319,11 +311,6 @@ void TApplication::Terminate() {
     FPlatform->QuitLoop();
 }
 
-void TApplication::ProcessMessages() {
-    FPlatform->ProcessEvents();
-    FQueue->RunDue();
-}
-
 void TApplication::Guard(const std::function<void()>& f) {
     try {
         f();
@@ -337,8 +324,9 @@ void TApplication::HandleException(const std::exception& e) {
         OnException(e);
         return;
     }
-    std::fprintf(stderr, "%s: %s\n", Title.c_str(), e.what());
-    FPlatform->ShowError(Title, e.what());
+    const std::string title = "Vorttula";
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), e.what());
+    FPlatform->ShowError(title, e.what());
 }
 
 } // namespace ui

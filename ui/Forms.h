@@ -28,7 +28,6 @@ class TForm : public TWinControl, public MenuHost {
     void SetBounds(int l, int t, int w, int h) override;
     TPoint ClientOrigin() const override;
 
-    TPosition Position() const { return FPosition; }
     void SetPosition(TPosition p);
 
     TMainMenu* Menu() const { return FMenu; }
@@ -39,7 +38,6 @@ class TForm : public TWinControl, public MenuHost {
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* c);
 
-    bool Scaled = false;
     TNotifyEvent OnCreate;
     // The window was shown or hidden (closed); a menu item that shows it can follow.
     TNotifyEvent OnShow, OnHide;
@@ -100,7 +98,6 @@ class TApplication : public TComponent {
 
     void Initialize() {}
     bool MainFormOnTaskBar = false;
-    std::string Title = "Vorttula";
 
     template <class T> void CreateForm(T*& ref) {
         auto* form = new T(this);
@@ -113,10 +110,7 @@ class TApplication : public TComponent {
     void Run();
     void Terminate();
     bool Terminated() const { return FTerminated; }
-    // Delivers what is waiting (native events, posted messages, due timers) without blocking.
-    void ProcessMessages();
 
-    Platform& GetPlatform() { return *FPlatform; }
     MessageQueue& Queue() { return *FQueue; }
     Clock& GetClock() { return *FClock; }
     bool RealTime() const { return FRealTime; }

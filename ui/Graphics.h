@@ -110,7 +110,6 @@ class TBitmap {
     // The picture as it draws now, cut or padded with white to w × h; its twin follows at twice the size.
     TBitmap Cropped(int w, int h) const;
 
-    bool SaveToPngFile(const std::string& fileName) const;
     // Changes whenever the pixels or the way they draw change; equal versions draw alike.
     std::uint64_t Version() const { return FVersion; }
 

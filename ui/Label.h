@@ -17,7 +17,6 @@ class TLabel : public TGraphicControl {
     bool Transparent() const { return FTransparent; }
     bool Opaque() const override { return !FTransparent; }
     void SetTransparent(bool t);
-    bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool w);
     TWinControl* FocusControl() const { return FFocusControl; }
     void SetFocusControl(TWinControl* c) { FFocusControl = c; }

@@ -95,8 +95,7 @@ bool MessageQueue::FireOneTimer(std::int64_t upTo) {
     TTimer* t = it->second;
     FTimers.erase(it);
     FTimerKeys.erase(t);
-    FLastLatenessUs = FClock->NowUs() - due * 1000;
-    if (OnTimerLateness) OnTimerLateness(FLastLatenessUs);
+    if (OnTimerLateness) OnTimerLateness(FClock->NowUs() - due * 1000);
     FFiringDue = due;
     t->Fire(due);
     return true;

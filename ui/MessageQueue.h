@@ -37,8 +37,7 @@ class MessageQueue {
     std::int64_t NextDeadline() const; // -1 when nothing is scheduled
     // When the clock is to wake the loop: the next deadline, or a frame that timers are held for.
     std::int64_t NextWake() const;
-    // How late the last timer tick was against its schedule, in microseconds.
-    std::int64_t LastLatenessUs() const { return FLastLatenessUs; }
+    // Told how late each timer tick is against its schedule, in microseconds.
     std::function<void(std::int64_t lateUs)> OnTimerLateness;
 
     // Tells the clock when to wake next.
@@ -65,7 +64,6 @@ class MessageQueue {
     std::map<std::pair<std::int64_t, std::uint64_t>, TTimer*> FTimers;
     std::map<TTimer*, std::pair<std::int64_t, std::uint64_t>> FTimerKeys;
     std::uint64_t FSeq = 0;
-    std::int64_t FLastLatenessUs = 0;
     std::int64_t FFiringDue = -1;
     std::int64_t FHoldUntil = -1;
 };

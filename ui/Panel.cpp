@@ -5,6 +5,10 @@
 
 namespace ui {
 
+namespace {
+constexpr int kBevelWidth = 1;
+} // namespace
+
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
     SetBounds(0, 0, 185, 41);
     SetColor(clBtnFace);
@@ -23,15 +27,9 @@ void TPanel::SetBevelOuter(TBevelCut b) {
     Invalidate();
 }
 
-void TPanel::SetBevelWidth(int w) {
-    FBevelWidth = w;
-    Realign();
-    Invalidate();
-}
-
 TRect TPanel::AdjustedClientRect() const {
     TRect r = ClientRect();
-    int inset = (FBevelOuter != bvNone ? FBevelWidth : 0) + (FBevelInner != bvNone ? FBevelWidth : 0);
+    int inset = (FBevelOuter != bvNone ? kBevelWidth : 0) + (FBevelInner != bvNone ? kBevelWidth : 0);
     return {r.Left + inset, r.Top + inset, r.Right - inset, r.Bottom - inset};
 }
 
@@ -63,8 +61,8 @@ void TPanel::PaintTo(TCanvas& canvas) {
     Painter* p = canvas.FPainter;
     if (!p || SeeThrough()) return;
     FillBackground(*p, Color());
-    TRect r = DrawBevel(*p, ClientRect(), FBevelOuter, FBevelWidth, Color());
-    DrawBevel(*p, r, FBevelInner, FBevelWidth, Color());
+    TRect r = DrawBevel(*p, ClientRect(), FBevelOuter, kBevelWidth, Color());
+    DrawBevel(*p, r, FBevelInner, kBevelWidth, Color());
     if (!Caption().empty()) {
         TFont f = Font();
         f.Color = ColorOn(f.Color, Color());

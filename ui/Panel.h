@@ -12,8 +12,6 @@ class TPanel : public TWinControl {
     void SetBevelInner(TBevelCut b);
     TBevelCut BevelOuter() const { return FBevelOuter; }
     void SetBevelOuter(TBevelCut b);
-    int BevelWidth() const { return FBevelWidth; }
-    void SetBevelWidth(int w);
 
     void PaintTo(TCanvas& canvas) override;
     bool Opaque() const override { return !SeeThrough(); }
@@ -26,7 +24,6 @@ class TPanel : public TWinControl {
 
   private:
     TBevelCut FBevelInner = bvNone, FBevelOuter = bvRaised;
-    int FBevelWidth = 1;
 };
 
 // Draws a one-colour-per-side frame of the given width inside r on a surface of the given colour, and

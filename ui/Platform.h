@@ -3,6 +3,7 @@
 // gives it the Qt one (ui/qt), tests of the layer's own rules a fake that needs no display.
 #include "ui/Clock.h"
 #include "ui/PictureDecoder.h"
+#include "ui/Translate.h"
 #include "ui/Types.h"
 
 #include <memory>
@@ -24,12 +25,18 @@ class Platform {
     // The clock that sleeps until the next deadline; it runs its OnWake there.
     virtual std::unique_ptr<Clock> CreateRealClock() = 0;
 
-    // The event loop: runs until QuitLoop; ProcessEvents delivers what waits without blocking.
+    // The event loop: runs until QuitLoop.
     virtual void RunLoop() = 0;
     virtual void QuitLoop() = 0;
-    virtual void ProcessEvents() = 0;
     // An error that escaped a handler, told to the user.
     virtual void ShowError(const std::string& title, const std::string& text) = 0;
+
+    // Texts in the desktop's language and where windows lie: ui/Translate.h and ui/Screen.h promise what
+    // each gives.
+    virtual std::string Translate(const char* context, const char* text, const char* disambiguation) = 0;
+    virtual bool LoadTranslations(std::span<const Translation> available, const std::string& language) = 0;
+    virtual TRect WindowBounds(const TForm& form) = 0;
+    virtual TRect WorkArea(const TForm& form) = 0;
 
     virtual TSize MeasureText(const TFont& font, const std::string& text) = 0;
     // Reads a Windows BMP as ui/PictureDecoder.h promises.

@@ -11,7 +11,8 @@ namespace ui {
 // The text in the language loaded last; the English source text when there is no translation for it.
 // `disambiguation` tells apart two uses of one source text (and tells the translator what it is).
 std::string Translate(const char* context, const char* text, const char* disambiguation = nullptr);
-// Puts the arguments into a translated text in place of %1 .. %9, in whatever order the text has them.
+// Puts the arguments into a translated text in place of %1 .. %9, in whatever order the text has them and
+// as often as it names them; a %N with no argument stays as it is.
 std::string Substitute(const std::string& pattern, std::initializer_list<std::string> args);
 
 // A compiled translation (lrelease's .qm) carried in the program; its bytes must outlive their use.

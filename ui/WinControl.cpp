@@ -45,12 +45,6 @@ void TWinControl::MoveToFront(TControl* c) {
     InsertControl(c);
 }
 
-void TWinControl::MoveToBack(TControl* c) {
-    RemoveControl(c);
-    auto& list = c->IsWindowed() ? FWinControls : FControls;
-    list.insert(list.begin(), c);
-}
-
 void TWinControl::SetBounds(int l, int t, int w, int h) {
     bool sized = w != Width() || h != Height();
     TControl::SetBounds(l, t, w, h);

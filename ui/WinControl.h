@@ -48,7 +48,6 @@ class TWinControl : public TControl {
     void InsertControl(TControl* c);
     void RemoveControl(TControl* c);
     void MoveToFront(TControl* c);
-    void MoveToBack(TControl* c);
     void ChildChanged(TControl* c);
 
     std::vector<TControl*> FControls;    // non-windowed

@@ -120,10 +120,10 @@ TEST_F(Layer, SetCaptureControlSendsMovesAndReleasesToItUntilReleased) {
 TEST_F(Layer, PaintingGoesBottomToTopGraphicChildrenBeneathWindowedOnesAndOnlyWhereDirty) {
     auto* w = new Win(form, form, "w", Bounds(10, 10, 100, 100));
     new Graphic(form, w, "wg", Bounds(5, 5, 20, 20));
-    new Graphic(form, form, "g1", Bounds(0, 0, 50, 50));
-    auto* g2 = new Graphic(form, form, "g2", Bounds(40, 40, 50, 50));
+    auto* g1 = new Graphic(form, form, "g1", Bounds(0, 0, 50, 50));
+    new Graphic(form, form, "g2", Bounds(40, 40, 50, 50));
     new Graphic(form, form, "far", Bounds(250, 150, 20, 20));
-    g2->SendToBack();
+    g1->BringToFront();
     test::RecordingPainter p;
     form->PaintClient(p, Rect(0, 0, 200, 120));
     EXPECT_EQ(p.calls, (std::vector<std::string>{"fill 0,0,200,120", "text 40,40 g2", "text 0,0 g1",
@@ -204,30 +204,28 @@ TEST_F(Layer, AControlWhollyHiddenByAnOpaqueChildWhereDirtyIsNotDrawn) {
 
 TEST_F(Layer, AnyControlCanAnswerTheFormsKeysBySayingWhichItWants) {
     struct Keyed : TWinControl {
-        Keyed(TForm* f, std::string n, bool def, bool cancel, char accel)
-            : TWinControl(f), def(def), cancel(cancel), accel(accel) {
+        Keyed(TForm* f, std::string n, bool def, char accel) : TWinControl(f), def(def), accel(accel) {
             SetName(n);
             SetParent(f);
             OnClick = [this](TObject*) { gLog->push_back(Name() + " click"); };
         }
-        bool def, cancel;
+        bool def;
         char accel;
         bool IsDefault() const override { return def; }
-        bool IsCancel() const override { return cancel; }
         bool IsTabStop() const override { return true; }
         char Accelerator() const override { return accel; }
         bool CanFocus() const override { return true; }
     };
-    auto* ok = new Keyed(form, "ok", true, false, 'O');
-    auto* no = new Keyed(form, "no", false, true, 'N');
+    auto* ok = new Keyed(form, "ok", true, 'O');
+    auto* no = new Keyed(form, "no", false, 'N');
     EXPECT_TRUE(form->HandleKey(VK_RETURN, 0));
-    EXPECT_TRUE(form->HandleKey(VK_ESCAPE, 0));
     EXPECT_TRUE(form->HandleKey('N', ssAlt));
     EXPECT_FALSE(form->HandleKey('X', ssAlt));
-    EXPECT_EQ(Take(), (std::vector<std::string>{"ok click", "no click", "no click"}));
+    EXPECT_FALSE(form->HandleKey(VK_ESCAPE, 0)); // a form that is not modal has nothing to cancel
+    EXPECT_EQ(Take(), (std::vector<std::string>{"ok click", "no click"}));
     EXPECT_EQ(form->ActiveControl(), no);
     EXPECT_TRUE(form->HandleKey(VK_TAB, 0));
     EXPECT_EQ(form->ActiveControl(), ok);
-    no->SetEnabled(false); // a disabled control answers nothing
-    EXPECT_FALSE(form->HandleKey(VK_ESCAPE, 0));
+    ok->SetEnabled(false); // a disabled control answers nothing
+    EXPECT_FALSE(form->HandleKey(VK_RETURN, 0));
 }

@@ -7,6 +7,8 @@
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/Palette.h"
 #include "ui/qt/QtImage.h"
+#include "ui/qt/Screen.h"
+#include "ui/qt/Translate.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -187,11 +189,21 @@ class QtPlatform : public Platform {
     void QuitLoop() override {
         QCoreApplication::exit(0);
     }
-    void ProcessEvents() override {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
     void ShowError(const std::string& title, const std::string& text) override {
         QMessageBox::critical(nullptr, QString::fromStdString(title), QString::fromStdString(text));
+    }
+
+    std::string Translate(const char* context, const char* text, const char* disambiguation) override {
+        return qt::Translate(context, text, disambiguation);
+    }
+    bool LoadTranslations(std::span<const Translation> available, const std::string& language) override {
+        return qt::LoadTranslations(available, language);
+    }
+    TRect WindowBounds(const TForm& form) override {
+        return qt::WindowBounds(form);
+    }
+    TRect WorkArea(const TForm& form) override {
+        return qt::WorkArea(form);
     }
 
     TSize MeasureText(const TFont& font, const std::string& text) override {

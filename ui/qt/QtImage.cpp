@@ -11,13 +11,10 @@
 
 namespace ui {
 
-bool TBitmap::SaveToPngFile(const std::string& fileName) const {
-    return qt::ToQImage(*this).save(QString::fromStdString(fileName), "PNG");
-}
-
 namespace qt {
 
-QImage ToQImage(const TBitmap& bmp) {
+namespace {
+QImage CopiedImage(const TBitmap& bmp) {
     auto px = bmp.DrawnPixels();
     QImage img(bmp.Width(), bmp.Height(), QImage::Format_RGB32);
     for (int y = 0; y < bmp.Height(); ++y)
@@ -26,13 +23,12 @@ QImage ToQImage(const TBitmap& bmp) {
     return img;
 }
 
-namespace {
 // A native picture over the bitmap's own pixels, which it keeps alive: a second copy of every picture drawn
 // was memory for nothing. The bitmap copies its pixels before it is drawn on, so these never change.
 QImage BorrowedImage(const TBitmap& bmp) {
     auto pixels = bmp.SharedDrawnPixels();
     if (!pixels || pixels->size() != std::size_t(bmp.Width()) * std::size_t(bmp.Height()))
-        return ToQImage(bmp);
+        return CopiedImage(bmp);
     using Keep = std::shared_ptr<const std::vector<std::uint32_t>>;
     auto* keep = new Keep(pixels);
     return QImage(

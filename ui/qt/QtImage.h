@@ -7,7 +7,6 @@
 
 namespace ui::qt {
 
-QImage ToQImage(const TBitmap& bmp);
 // The native image of a bitmap, or of its sharper twin on a screen of two device pixels per point; the twin
 // is twice the size and is to be drawn one image pixel to one device pixel.
 const QImage& CachedImage(const TBitmap& bmp, double devicePixelRatio);

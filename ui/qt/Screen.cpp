@@ -1,4 +1,4 @@
-#include "ui/Screen.h"
+#include "ui/qt/Screen.h"
 
 #include "ui/FormBackend.h"
 #include "ui/Forms.h"
@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace ui {
+namespace ui::qt {
 
 namespace {
 TRect FromQRect(const QRect& r) {
@@ -29,4 +29,4 @@ TRect WorkArea(const TForm& form) {
     return s ? FromQRect(s->availableGeometry()) : TRect{};
 }
 
-} // namespace ui
+} // namespace ui::qt

@@ -1,21 +1,14 @@
-#include "ui/Translate.h"
+#include "ui/qt/Translate.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
-namespace ui {
+namespace ui::qt {
 
 std::string Translate(const char* context, const char* text, const char* disambiguation) {
     return QCoreApplication::translate(context, text, disambiguation).toStdString();
-}
-
-std::string Substitute(const std::string& pattern, std::initializer_list<std::string> args) {
-    QString s = QString::fromStdString(pattern);
-    for (const std::string& a : args)
-        s = s.arg(QString::fromStdString(a));
-    return s.toStdString();
 }
 
 bool LoadTranslations(std::span<const Translation> available, const std::string& language) {
@@ -47,4 +40,4 @@ bool LoadTranslations(std::span<const Translation> available, const std::string&
     return false;
 }
 
-} // namespace ui
+} // namespace ui::qt

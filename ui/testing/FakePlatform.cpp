@@ -6,11 +6,6 @@
 
 namespace ui::test {
 
-void FakeFormBackend::SetShown(bool s) {
-    if (s && !shown) ++showCount;
-    shown = s;
-}
-
 std::unique_ptr<TBitmap> FakeFormBackend::Render() {
     // Pixels need a real painter; the layer's drawing order is read through RecordingPainter instead.
     throw std::logic_error("the fake platform draws no pixels");
@@ -25,8 +20,9 @@ std::unique_ptr<Clock> FakePlatform::CreateRealClock() {
     return std::make_unique<ManualClock>();
 }
 
-void FakePlatform::ShowError(const std::string& title, const std::string& text) {
-    errors.push_back(title + ": " + text);
+TRect FakePlatform::WindowBounds(const TForm& form) {
+    // No frame: the window is its client area.
+    return form.BoundsRect();
 }
 
 TSize FakePlatform::MeasureText(const TFont&, const std::string& text) {

@@ -15,17 +15,14 @@ class FakeFormBackend : public FormBackend {
     FakeFormBackend() = default;
 
     std::vector<TRect> invalidated; // client rectangles, in order
-    bool shown = false;
-    int showCount = 0;
-    std::string caption;
-    TPoint origin; // the client area's top-left on the screen
+    TPoint origin;                  // the client area's top-left on the screen
 
-    void SetCaption(const std::string& c) override { caption = c; }
+    void SetCaption(const std::string&) override {}
     void SetClientSize(int, int) override {}
     void MoveTo(int x, int y) override { origin = {x, y}; }
     void CenterOnScreen() override {}
     TPoint ClientScreenOrigin() const override { return origin; }
-    void SetShown(bool s) override;
+    void SetShown(bool) override {}
     void Invalidate(const TRect& r) override { invalidated.push_back(r); }
     void MenuChanged() override {}
     void SetContentExtent(int, int) override {}
@@ -43,8 +40,12 @@ class FakePlatform : public Platform {
     std::unique_ptr<Clock> CreateRealClock() override;
     void RunLoop() override {}
     void QuitLoop() override {}
-    void ProcessEvents() override {}
-    void ShowError(const std::string& title, const std::string& text) override;
+    void ShowError(const std::string&, const std::string&) override {}
+    std::string Translate(const char*, const char* text, const char*) override { return text; }
+    bool LoadTranslations(std::span<const Translation>, const std::string&) override { return false; }
+    TRect WindowBounds(const TForm& form) override;
+    // One screen of a fixed size, whatever the form.
+    TRect WorkArea(const TForm&) override { return Bounds(0, 0, 1280, 1024); }
     TSize MeasureText(const TFont& font, const std::string& text) override;
     DecodedPicture DecodeBmp(std::span<const unsigned char> bytes, const std::string& what) override;
     DecodedPicture ReadBmpHeader(std::span<const unsigned char> bytes, const std::string& what) override {
@@ -54,8 +55,6 @@ class FakePlatform : public Platform {
     void AccessibleChildrenChanged(const TControl*) override {}
     void AccessibleFocusMoved(const TControl*) override {}
     void AccessibleForget(const TControl*) override {}
-
-    std::vector<std::string> errors; // "title: text"
 };
 
 FakeFormBackend& FakeBackendOf(TForm* form);

@@ -18,8 +18,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 // Exported by Qt for its own test library: offers a key to the application's shortcuts.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
@@ -173,18 +173,6 @@ void SetDesktopColors(const DesktopColors* c) {
     Flush();
 }
 
-TRect ScreenArea() {
-    QScreen* s = QGuiApplication::primaryScreen();
-    if (!s) return {};
-    QRect g = s->availableGeometry();
-    return Bounds(g.x(), g.y(), g.width(), g.height());
-}
-
-TRect FrameOf(TForm* form) {
-    QRect g = static_cast<qt::FormWindow*>(form->Backend())->frameGeometry();
-    return Bounds(g.x(), g.y(), g.width(), g.height());
-}
-
 std::unique_ptr<TBitmap> Render(TForm* form) {
     return form->Render();
 }
@@ -225,6 +213,19 @@ std::unique_ptr<TBitmap> RenderWindow(TForm* form, int ratio) {
 
 void Soon(std::function<void()> f) {
     QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection);
+}
+
+bool RunLoopUntil(const std::function<bool()>& done, int maxMs) {
+    // The guard is an event too, so the wait below always ends.
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.start(maxMs);
+    QEventLoop loop;
+    while (!done()) {
+        if (!guard.isActive()) return false;
+        loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 } // namespace ui::test

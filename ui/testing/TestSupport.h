@@ -47,10 +47,6 @@ struct DesktopColors {
 };
 void SetDesktopColors(const DesktopColors* colors);
 
-// The screen's area that windows may use, and a form's window as it lies there (frame included).
-TRect ScreenArea();
-TRect FrameOf(TForm* form);
-
 // The pixel size a font is drawn at, and the cell height (ascent and descent) of the same font loaded
 // afresh at 100 pixels.
 struct FontSizing {
@@ -87,5 +83,8 @@ void RecordAccessibleEvents();
 std::vector<std::string> TakeAccessibleEvents();
 // Runs f from the native event loop, e.g. inside a modal form's loop.
 void Soon(std::function<void()> f);
+// Runs the native event loop, blocked in it between events rather than sleeping or spinning, until done()
+// holds; false when it does not within maxMs. For what keeps to real time, as a window's frames do.
+bool RunLoopUntil(const std::function<bool()>& done, int maxMs = 2000);
 
 } // namespace ui::test
