@@ -11,7 +11,6 @@ class TImage : public TGraphicControl {
 
     const TBitmap& Picture() const { return FPicture; }
     void SetPicture(const TBitmap& b);
-    bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool a);
 
   protected:
