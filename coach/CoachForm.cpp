@@ -64,7 +64,7 @@ TCoachForm::TCoachForm(TComponent* AOwner, const Knowledge& knowledge)
     Picture->OnAccessibleName = [this] {
         if (FKnowledge.Dealing()) return ui::Translate("Coach", "Known order: nothing yet");
         const OrderLayout l =
-            LayOutOrder(FKnowledge.Facts(), FKnowledge.RowIds(), Picture->Width(), Picture->Height());
+            LayOutOrder(FKnowledge.Facts(), FKnowledge.Row(), Picture->Width(), Picture->Height());
         std::string facts;
         auto add = [&](int a, int b, const char* sign) {
             facts += (facts.empty() ? "" : ", ") +
@@ -93,6 +93,31 @@ TCoachForm::TCoachForm(TComponent* AOwner, const Knowledge& knowledge)
         l->SetCaption(" ");
     SetClientSize(Inner + 2 * Margin, Arrange(true) + Margin);
     Refresh();
+
+    const int y = Height() - Margin;
+    constexpr int NoteLines = 3;
+    for (int i = 0; i < NoteLines; ++i)
+        LabelNotes.push_back(MakeControl<TLabel>(this, this, ("LabelNote" + std::to_string(i + 1)).c_str(),
+                                                 Margin, y + 6 + i * Line, Width() - 2 * Margin, Line));
+    LabelDevil = MakeControl<TLabel>(this, this, "LabelDevil", Margin, y + 6 + NoteLines * Line,
+                                     Width() - 2 * Margin, Line);
+    SetClientSize(Width(), y + 6 + (NoteLines + 1) * Line + Margin);
+}
+
+void TCoachForm::SetNotes(const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < LabelNotes.size(); ++i)
+        Set(LabelNotes[i], i < lines.size() ? lines[i] : "");
+    Picture->Invalidate();
+}
+
+void TCoachForm::SetDevilLine(const std::string& line) {
+    Set(LabelDevil, line);
+}
+
+void TCoachForm::SetHint(std::optional<std::pair<int, int>> slots) {
+    if (FHint == slots) return;
+    FHint = slots;
+    Picture->Invalidate();
 }
 
 int TCoachForm::Arrange(bool check) {
@@ -172,7 +197,7 @@ void TCoachForm::GaugePaint(TObject*) {
 
 void TCoachForm::PicturePaint(TObject*) {
     const OrderLayout layout = FKnowledge.Dealing() ? OrderLayout{}
-                                                    : LayOutOrder(FKnowledge.Facts(), FKnowledge.RowIds(),
+                                                    : LayOutOrder(FKnowledge.Facts(), FKnowledge.Row(),
                                                                   Picture->Width(), Picture->Height());
     OrderLook look;
     if (auto values = FKnowledge.ShownValues())
@@ -184,6 +209,18 @@ void TCoachForm::PicturePaint(TObject*) {
     }
     look.proven = FKnowledge.ProvenInOrder();
     PaintOrder(Picture->Canvas(), Picture->Width(), Picture->Height(), layout, look);
+    if (!FHint || FKnowledge.Dealing()) return;
+    TCanvas& c = Picture->Canvas();
+    c.Brush.Style = bsClear;
+    c.Pen.Color = TColor(0x00A000); // green: neither mark's colour
+    c.Pen.Width = 3;
+    for (int slot : {FHint->first, FHint->second})
+        if (slot >= 0 && std::size_t(slot) < layout.boxes.size()) {
+            const TRect r = layout.boxes[std::size_t(slot)].r;
+            c.Rectangle(TRect{r.Left - 3, r.Top - 3, r.Right + 3, r.Bottom + 3});
+        }
+    c.Pen.Width = 1;
+    c.Brush.Style = bsSolid;
 }
 
 } // namespace coach

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace coach {
@@ -27,10 +28,17 @@ class TCoachForm : public ui::TForm {
     std::vector<ui::TLabel*> LabelRecent;
     // The number that deals this row again, and why records are off when they are.
     ui::TLabel *LabelDeal, *LabelRecords;
+    // Lines below the coach's own: a demonstration's result, a hint or why neither came; then the devil's.
+    std::vector<ui::TLabel*> LabelNotes;
+    ui::TLabel* LabelDevil;
 
     // Reads the knowledge again; the window repaints what changed with the next frame.
     void Refresh();
     void SetRecordLines(std::optional<std::uint64_t> deal, const std::string& recordsOff);
+    void SetNotes(const std::vector<std::string>& lines);
+    void SetDevilLine(const std::string& line);
+    // The two shown slots a hint suggests, outlined in the picture; none to take the outline away.
+    void SetHint(std::optional<std::pair<int, int>> slots);
     // Every caption, top to bottom, empty ones included.
     std::vector<std::string> Texts() const;
 
@@ -42,6 +50,7 @@ class TCoachForm : public ui::TForm {
     int Arrange(bool check);
     const Knowledge& FKnowledge;
     GaugeFigures FGauge;
+    std::optional<std::pair<int, int>> FHint;
 };
 
 } // namespace coach

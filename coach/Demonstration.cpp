@@ -1,29 +1,23 @@
 #include "coach/Demonstration.h"
 
-#include "game/vortmain.h"
 #include "ui/Translate.h"
 
 using namespace ui;
 
 namespace coach {
 
-TDemonstration::TDemonstration(TComponent* AOwner, TFormVort& form) : TComponent(AOwner), FForm(form) {
+TDemonstration::TDemonstration(TComponent* AOwner, play::Game& game) : TComponent(AOwner), FGame(game) {
     SetName("Demonstration");
     Timer = new TTimer(this);
     Timer->SetEnabled(false);
     Timer->SetInterval(FPause);
     Timer->OnTimer = [this](TObject* s) { Tick(s); };
-    FFormInput = form.OnInput;
-    form.OnInput = [this](TObject* s) {
-        Stop();
-        if (FFormInput) FFormInput(s);
-    };
-    form.AddListener(this);
+    game.PlayerInput().Add(*this, [this](TObject*) { Stop(); });
+    game.AddListener(this);
 }
 
 TDemonstration::~TDemonstration() {
-    FForm.RemoveListener(this);
-    FForm.OnInput = FFormInput;
+    FGame.RemoveListener(this);
 }
 
 void TDemonstration::SetPause(unsigned ms) {
@@ -32,19 +26,19 @@ void TDemonstration::SetPause(unsigned ms) {
 }
 
 bool TDemonstration::RowReady() const {
-    if (FForm.JakoKesken()) return false;
-    for (TPakka* p : FForm.NakyvatPaikat())
-        if (p->kortteja() == 0) return false;
+    if (FGame.Dealing()) return false;
+    for (int i = 0; i < FGame.ShownSlots(); ++i)
+        if (FGame.CardIn(i) == play::NoCard) return false;
     return true;
 }
 
 std::string TDemonstration::Start(learn::StrategyKind kind) {
     Stop();
-    if (FForm.JakoKesken())
+    if (FGame.Dealing())
         return ui::Translate("Demonstration", "The cards are still being dealt: try again once they lie.");
     if (!RowReady())
         return ui::Translate("Demonstration", "A slot of the row is empty: put a card in it first.");
-    const int n = int(FForm.NakyvatPaikat().size());
+    const int n = FGame.ShownSlots();
     FStrategy = learn::makeStrategy(kind, n);
     FStep.reset();
     FResult = DemoResult{kind, n};
@@ -72,34 +66,25 @@ void TDemonstration::Changed() {
     if (OnChange) OnChange();
 }
 
-int TDemonstration::SlotOf(const TLabel* mark) const {
-    const auto row = FForm.NakyvatPaikat();
-    for (std::size_t i = 0; i < row.size(); ++i)
-        if (row[i] == mark->FocusControl()) return int(i);
-    return -1;
-}
-
-void TDemonstration::Place(bool red, int slot) {
-    TPakka* p = FForm.NakyvatPaikat()[std::size_t(slot)];
+void TDemonstration::Place(play::Mark mark, int slot) {
     ++FResult->placements;
-    // A press at the slot's centre, as the player's left (red) or right (yellow) button gives it.
-    FForm.PanelOsoittimetMouseDown(FForm.PanelOsoittimet, red ? mbLeft : mbRight, 0,
-                                   p->Left() + p->Width() / 2, FForm.PanelOsoittimet->Height() / 2);
+    FGame.PlaceHand(mark, slot);
 }
 
 void TDemonstration::MoveTowards(int i, int j) {
-    const int red = SlotOf(FForm.Ptr1), yellow = SlotOf(FForm.Ptr2);
+    const int red = FGame.HandSlot(play::Mark::Red), yellow = FGame.HandSlot(play::Mark::Yellow);
     const auto other = [&](int s) { return s == i ? j : i; };
     const bool redOn = red == i || red == j, yellowOn = yellow == i || yellow == j;
     if (redOn && yellowOn && red != yellow)
-        Place(true, red); // both stand there: the same comparison again, so the player sees it made
+        Place(play::Mark::Red,
+              red); // both stand there: the same comparison again, so the player sees it made
     else if (redOn)
-        Place(false, other(red));
+        Place(play::Mark::Yellow, other(red));
     else if (yellowOn)
-        Place(true, other(yellow));
+        Place(play::Mark::Red, other(yellow));
     else
-        Place(true, i);
-    const int r = SlotOf(FForm.Ptr1), y = SlotOf(FForm.Ptr2);
+        Place(play::Mark::Red, i);
+    const int r = FGame.HandSlot(play::Mark::Red), y = FGame.HandSlot(play::Mark::Yellow);
     FFresh = r != y && (r == i || r == j) && (y == i || y == j);
 }
 
@@ -115,29 +100,24 @@ void TDemonstration::Tick(TObject*) {
         if (!FFresh) MoveTowards(s.i, s.j);
         if (FFresh) {
             // Slot i is the left one of the pair, so the left arrow lights when its card is the smaller.
-            const learn::Answer a = FForm.ButtonLeft->Enabled()    ? learn::Answer::LeftSmaller
-                                    : FForm.ButtonRight->Enabled() ? learn::Answer::RightSmaller
-                                                                   : learn::Answer::Equal;
-            FStrategy->answer(a);
+            FStrategy->answer(FGame.LitArrow());
             FStep.reset();
             ++FResult->compares;
             FFresh = false;
         }
     } else {
-        const int r = SlotOf(FForm.Ptr1), y = SlotOf(FForm.Ptr2);
+        const int r = FGame.HandSlot(play::Mark::Red), y = FGame.HandSlot(play::Mark::Yellow);
         if (r == y || (r != s.i && r != s.j) || (y != s.i && y != s.j)) {
             MoveTowards(s.i, s.j); // and the swap after a pause, once the viewer has seen the marks
             FFresh = false;
         } else {
-            TButton* lit = FForm.ButtonLeft->Enabled()    ? FForm.ButtonLeft
-                           : FForm.ButtonRight->Enabled() ? FForm.ButtonRight
-                                                          : nullptr;
-            if (!lit) return Finish(false); // equal cards: no strategy swaps them
+            if (FGame.LitArrow() == play::Answer::Equal)
+                return Finish(false); // equal cards: no strategy swaps them
             FSwapping = true;
             FFresh = false;
             FStep.reset();
             ++FResult->swaps;
-            lit->Click();
+            FGame.PressLitArrow();
             Changed();
             return;
         }
@@ -146,7 +126,7 @@ void TDemonstration::Tick(TObject*) {
     if (Running()) Timer->SetEnabled(true);
 }
 
-void TDemonstration::Compared(TKortti*, TKortti*, play::Answer) {
+void TDemonstration::Compared(play::CardId, play::CardId, play::Answer) {
     if (Running() && !FSwapping) ++FResult->comparisons;
 }
 

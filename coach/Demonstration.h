@@ -2,18 +2,14 @@
 // The computer plays the row in play with a sorting strategy, using nothing but the player's own operations:
 // a press on the strip to put down a mark, a press of the lit arrow to swap. It learns every answer from
 // which arrow lights, as a player does, and waits for a swap's glides to land before going on.
-#include "game/PlayEvents.h"
+#include "game/Game.h"
 #include "learn/Strategy.h"
-#include "ui/Label.h"
 #include "ui/Timer.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-class TFormVort;
-class TPakka;
 
 namespace coach {
 
@@ -29,8 +25,8 @@ struct DemoResult {
 
 class TDemonstration : public ui::TComponent, public play::Listener {
   public:
-    // Listens to the form and watches its input until either goes.
-    TDemonstration(ui::TComponent* AOwner, TFormVort& form);
+    // Listens to the game and watches the player's input until either goes.
+    TDemonstration(ui::TComponent* AOwner, play::Game& game);
     ~TDemonstration() override;
 
     // The pause between steps, in milliseconds.
@@ -50,24 +46,21 @@ class TDemonstration : public ui::TComponent, public play::Listener {
 
     void NewGame() override { Stop(); }
     void CountersReset() override { Stop(); }
-    void Compared(TKortti* left, TKortti* right, play::Answer answer) override;
+    void Compared(play::CardId left, play::CardId right, play::Answer answer) override;
     void Swapped(int slotA, int slotB) override;
 
     ui::TTimer* Timer;
 
   private:
     void Tick(ui::TObject* Sender);
-    // The shown slot a mark stands on, or -1.
-    int SlotOf(const ui::TLabel* mark) const;
-    void Place(bool red, int slot);
+    void Place(play::Mark mark, int slot);
     // One placement that brings the marks nearer slots i and j.
     void MoveTowards(int i, int j);
     bool RowReady() const;
     void Finish(bool finished);
     void Changed();
 
-    TFormVort& FForm;
-    ui::TNotifyEvent FFormInput; // what the form did on input before
+    play::Game& FGame;
     std::unique_ptr<learn::Strategy> FStrategy;
     std::optional<learn::Step> FStep; // being carried out
     std::optional<DemoResult> FResult;

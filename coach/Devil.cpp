@@ -1,10 +1,7 @@
 #include "coach/Devil.h"
 
-#include "cards/Kortti.h"
 #include "coach/Format.h"
 #include "coach/Knowledge.h"
-#include "game/Paholainen.h"
-#include "game/vortmain.h"
 #include "learn/Devil.h"
 #include "ui/Translate.h"
 
@@ -22,19 +19,15 @@ learn::Answer AsItLies(int left, int right) {
 }
 } // namespace
 
-TDevil::TDevil(ui::TComponent* AOwner, TFormVort& form) : TComponent(AOwner), FForm(form) {
+TDevil::TDevil(ui::TComponent* AOwner, play::Game& game, play::Dealer& dealer)
+    : TComponent(AOwner), FGame(game), FDealer(dealer) {
     SetName("Devil");
-    FFormCompare = form.OnVertailu;
-    form.OnVertailu = [this](TPakka* a, TPakka* b) {
-        if (FFormCompare) FFormCompare(a, b);
-        Compare(a, b);
-    };
-    form.AddListener(this);
+    dealer.BeforeCompare().Add(*this, [this](int left, int right) { Compare(left, right); });
+    game.AddListener(this);
 }
 
 TDevil::~TDevil() {
-    FForm.RemoveListener(this);
-    FForm.OnVertailu = FFormCompare;
+    FGame.RemoveListener(this);
 }
 
 void TDevil::Changed() {
@@ -48,7 +41,7 @@ void TDevil::NewGame() {
     FExchanges = 0;
     FNote.clear();
     FState = State::Off;
-    if (FWanted && FForm.Hidden1->Checked())
+    if (FWanted && FGame.FaceDownStart())
         FState = State::Waiting;
     else if (FWanted)
         FNote = ui::Translate("Devil", "The devil's deal has no meaning with the cards face up: this deal is "
@@ -56,12 +49,12 @@ void TDevil::NewGame() {
     Changed();
 }
 
-void TDevil::DealCompleted(const std::vector<TKortti*>& row) {
+void TDevil::DealCompleted(const std::vector<play::CardId>& row) {
     if (FState == State::Playing)
         return End(ui::Translate("Devil", "Cards came from the deck: the devil's "
                                           "deal ended."));
     if (FState != State::Waiting) return;
-    if (row.size() > std::size_t(MostCards) || std::find(row.begin(), row.end(), nullptr) != row.end()) {
+    if (row.size() > std::size_t(MostCards) || std::find(row.begin(), row.end(), play::NoCard) != row.end()) {
         FState = State::Off;
         FNote = ui::Translate("Devil", "The devil needs at most 13 cards, all different: this deal is an "
                                        "ordinary one.");
@@ -69,27 +62,27 @@ void TDevil::DealCompleted(const std::vector<TKortti*>& row) {
     }
     // Cards of equal value trade faces with cards of the deck whose values no card of the row has.
     std::set<int> used;
-    std::vector<std::pair<TKortti*, TKortti*>> traded;
-    for (TKortti* k : row) {
-        if (used.insert(k->Arvo()).second) continue;
-        for (TKortti* d : FForm.Pakka->kortit())
-            if (!used.count(d->Arvo()) && VaihdaKasvot(k, d)) {
+    std::vector<std::pair<play::CardId, play::CardId>> traded;
+    for (play::CardId k : row) {
+        if (used.insert(ValueOf(k)).second) continue;
+        for (play::CardId d : FDealer.DeckCards())
+            if (!used.count(ValueOf(d)) && FDealer.TradeFaces(k, d)) {
                 traded.emplace_back(k, d);
                 break;
             }
-        used.insert(k->Arvo());
+        used.insert(ValueOf(k));
     }
     FCards = row;
     // Answers the arrows gave while the cards landed must hold still, and bind the devil from now on.
     bool kept = true;
     for (const Early& e : FEarly) {
         const int a = IdOf(e.smaller), b = IdOf(e.larger);
-        kept = kept && a >= 0 && b >= 0 && !e.equal && e.smaller->Arvo() < e.larger->Arvo();
+        kept = kept && a >= 0 && b >= 0 && !e.equal && ValueOf(e.smaller) < ValueOf(e.larger);
         if (kept) FFacts.add(a, b, learn::Answer::LeftSmaller);
     }
     if (!kept) {
         for (auto it = traded.rbegin(); it != traded.rend(); ++it)
-            VaihdaKasvot(it->first, it->second);
+            FDealer.TradeFaces(it->first, it->second);
         FCards.clear();
         FFacts.clear();
         FState = State::Off;
@@ -112,19 +105,17 @@ void TDevil::End(std::string why) {
     Changed();
 }
 
-int TDevil::IdOf(const TKortti* card) const {
+int TDevil::IdOf(play::CardId card) const {
     auto it = std::find(FCards.begin(), FCards.end(), card);
     return it == FCards.end() ? -1 : int(it - FCards.begin());
 }
 
-void TDevil::Compare(TPakka* left, TPakka* right) {
-    if (left->kortteja() == 0 || right->kortteja() == 0) return;
-    TKortti* a = left->kortit()[0];
-    TKortti* b = right->kortit()[0];
-    if (a == b) return;
+void TDevil::Compare(int leftSlot, int rightSlot) {
+    play::CardId a = FGame.CardIn(leftSlot), b = FGame.CardIn(rightSlot);
+    if (a == play::NoCard || b == play::NoCard || a == b) return;
     if (FState == State::Waiting) {
-        if (a->Arvo() > b->Arvo()) std::swap(a, b);
-        FEarly.push_back({a, b, a->Arvo() == b->Arvo()});
+        if (ValueOf(a) > ValueOf(b)) std::swap(a, b);
+        FEarly.push_back({a, b, ValueOf(a) == ValueOf(b)});
         return;
     }
     if (FState != State::Playing) return;
@@ -134,23 +125,23 @@ void TDevil::Compare(TPakka* left, TPakka* right) {
                                           "devil's deal ended."));
     // The orders are counted over the row the player sorts, as the coach counts them.
     std::vector<int> row;
-    for (TPakka* p : FForm.NakyvatPaikat())
-        row.push_back(p->kortteja() > 0 ? IdOf(p->kortit()[0]) : learn::NoCard);
-    const learn::Answer answer = learn::devilsAnswer(FFacts, row, ia, ib, AsItLies(a->Arvo(), b->Arvo()));
+    for (play::CardId k : FGame.DealtRow().Slots())
+        row.push_back(k == play::NoCard ? learn::NoCard : IdOf(k));
+    const learn::Answer answer = learn::devilsAnswer(FFacts, row, ia, ib, AsItLies(ValueOf(a), ValueOf(b)));
     if (FFacts.add(ia, ib, answer) != learn::Added::New) return;
 
     std::vector<int> ids, values;
     for (std::size_t k = 0; k < FCards.size(); ++k) {
         ids.push_back(int(k));
-        values.push_back(FCards[k]->Arvo());
+        values.push_back(ValueOf(FCards[k]));
     }
     const std::vector<int> wanted = learn::agreeingValues(FFacts, ids, values);
     // Trade faces until every card holds its wanted value: each trade puts one card right.
     for (std::size_t k = 0; k < FCards.size(); ++k) {
-        if (FCards[k]->Arvo() == wanted[k]) continue;
+        if (ValueOf(FCards[k]) == wanted[k]) continue;
         for (std::size_t m = k + 1; m < FCards.size(); ++m)
-            if (FCards[m]->Arvo() == wanted[k]) {
-                if (VaihdaKasvot(FCards[k], FCards[m])) ++FExchanges;
+            if (ValueOf(FCards[m]) == wanted[k]) {
+                if (FDealer.TradeFaces(FCards[k], FCards[m])) ++FExchanges;
                 break;
             }
     }

@@ -2,6 +2,7 @@
 
 #include "learn/Bounds.h"
 #include "learn/FewestSwaps.h"
+#include "learn/PairsOutOfOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,40 +10,23 @@
 namespace coach {
 
 namespace {
-learn::Answer ToLearn(play::Answer a) {
-    switch (a) {
-    case play::Answer::LeftSmaller:
-        return learn::Answer::LeftSmaller;
-    case play::Answer::RightSmaller:
-        return learn::Answer::RightSmaller;
-    case play::Answer::Equal:
-        break;
-    }
-    return learn::Answer::Equal;
-}
-
 int Bounded(int n) {
     return std::clamp(n, 0, learn::MaxBoundCards);
 }
 } // namespace
 
-Knowledge::Knowledge(ValueOf valueOf, ShownRow shownRow)
-    : FValueOf(std::move(valueOf)), FShownRow(std::move(shownRow)) {}
+Knowledge::Knowledge(const play::Row& row, FaceUpValue faceUp) : FRow(row), FFaceUp(std::move(faceUp)) {}
 
 void Knowledge::NewGame() {
     FFacts.clear();
-    FRow.clear();
     FStartRow.clear();
     FRecent.clear();
-    FDealing = true;
     FContradictions = 0;
     // The counts go on, as the game's own counters do, until the deal completes and resets them.
     Changed();
 }
 
-void Knowledge::DealCompleted(const std::vector<TKortti*>& row) {
-    FRow = row;
-    FDealing = false;
+void Knowledge::DealCompleted(const std::vector<play::CardId>&) {
     Changed();
 }
 
@@ -51,9 +35,9 @@ void Knowledge::Placed(play::Mark, int) {
     Changed();
 }
 
-void Knowledge::Compared(TKortti* left, TKortti* right, play::Answer answer) {
+void Knowledge::Compared(play::CardId left, play::CardId right, play::Answer answer) {
     ++FComparisons;
-    learn::Recorded r = FFacts.record(IdOf(left), IdOf(right), ToLearn(answer), RowIds());
+    learn::Recorded r = FFacts.record(left, right, answer, Row());
     if (!r.consistent) {
         // The values never change, so only a card mistaken for another could get here.
         ++FContradictions;
@@ -65,18 +49,8 @@ void Knowledge::Compared(TKortti* left, TKortti* right, play::Answer answer) {
     Changed();
 }
 
-void Knowledge::CardMoved(TKortti* card, play::Place from, play::Place to, play::Move why) {
+void Knowledge::CardMoved(play::CardId, play::Place, play::Place, play::Move why) {
     if (why == play::Move::Hand) ++FHandMoves;
-    if (!FDealing) {
-        if (from.kind == play::Place::Slot && from.slot >= 0 && from.slot < int(FRow.size()) &&
-            FRow[std::size_t(from.slot)] == card)
-            FRow[std::size_t(from.slot)] = nullptr;
-        if (to.kind == play::Place::Slot && to.slot >= 0) {
-            std::replace(FRow.begin(), FRow.end(), card, static_cast<TKortti*>(nullptr));
-            if (to.slot >= int(FRow.size())) FRow.resize(std::size_t(to.slot) + 1, nullptr);
-            FRow[std::size_t(to.slot)] = card;
-        }
-    }
     Changed();
 }
 
@@ -87,38 +61,17 @@ void Knowledge::Swapped(int, int) {
 
 void Knowledge::CardsShown(bool shown) {
     FShown = shown;
-    if (!FDealing && FShownRow) FRow = FShownRow();
     Changed();
 }
 
 void Knowledge::CountersReset() {
     FPlacements = FComparisons = FWasted = FSwaps = FHandMoves = 0;
-    FStartRow = FRow;
+    FStartRow = Row();
     Changed();
 }
 
-int Knowledge::IdOf(const TKortti* card) const {
-    auto it = FIds.find(card);
-    if (it != FIds.end()) return it->second;
-    const int id = int(FIds.size());
-    FIds.emplace(card, id);
-    return id;
-}
-
-int Knowledge::SlotOf(const TKortti* card) const {
-    auto it = std::find(FRow.begin(), FRow.end(), card);
-    return it == FRow.end() ? -1 : int(it - FRow.begin());
-}
-
-std::vector<int> Knowledge::RowIds() const {
-    std::vector<int> ids;
-    for (const TKortti* k : FRow)
-        ids.push_back(k ? IdOf(k) : learn::NoCard);
-    return ids;
-}
-
 int Knowledge::Cards() const {
-    return int(std::count_if(FRow.begin(), FRow.end(), [](auto* k) { return k; }));
+    return FRow.Cards();
 }
 
 double Knowledge::BitsInAll() const {
@@ -137,33 +90,35 @@ int Knowledge::FewestComparisons() const {
 
 const Knowledge::Derived& Knowledge::Figures() const {
     if (!FDerived) {
-        const std::vector<int> ids = RowIds();
+        const std::vector<int>& ids = Row();
         FDerived = Derived{FFacts.bitsLearned(ids), FFacts.ordersLeft(ids), FFacts.provenInOrder(ids)};
     }
     return *FDerived;
 }
 
+int Knowledge::ValueOf(play::CardId card) const {
+    return card == play::NoCard ? 0 : FFaceUp(card).value_or(0);
+}
+
 std::optional<std::vector<int>> Knowledge::ShownValues() const {
-    if (!FShown || FDealing || !FValueOf) return std::nullopt;
+    if (!FShown || Dealing()) return std::nullopt;
     std::vector<int> v;
-    for (const TKortti* k : FRow)
-        v.push_back(k ? FValueOf(k) : 0);
+    for (play::CardId k : Row())
+        v.push_back(ValueOf(k));
     return v;
 }
 
 std::optional<Check> Knowledge::Checked() const {
-    if (!FShown || FDealing || !FValueOf) return std::nullopt;
-    auto values = [&](const std::vector<TKortti*>& row) {
+    if (!FShown || Dealing()) return std::nullopt;
+    auto values = [&](const std::vector<play::CardId>& row) {
         std::vector<int> v;
-        for (const TKortti* k : row)
-            if (k) v.push_back(FValueOf(k));
+        for (play::CardId k : row)
+            if (k != play::NoCard) v.push_back(ValueOf(k));
         return v;
     };
-    const std::vector<int> now = values(FRow);
+    const std::vector<int> now = values(Row());
     Check c;
-    for (std::size_t i = 0; i < now.size(); ++i)
-        for (std::size_t j = i + 1; j < now.size(); ++j)
-            if (now[i] > now[j]) ++c.pairsOutOfOrder;
+    c.pairsOutOfOrder = learn::pairsOutOfOrder(now);
     c.inOrder = c.pairsOutOfOrder == 0;
     c.fewestSwaps = int(learn::fewestSwaps(values(FStartRow)).size());
     c.handMoves = FHandMoves;

@@ -3,20 +3,20 @@
 // (a card keeps them wherever it moves), the counts beside the game's own, and, once the cards are face up,
 // the attempt checked against their values.
 #include "game/PlayEvents.h"
+#include "game/Row.h"
 #include "learn/Facts.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace coach {
 
 // One comparison as the coach lists it.
 struct Comparison {
-    const TKortti *left = nullptr, *right = nullptr;
+    play::CardId left = play::NoCard, right = play::NoCard;
     int leftSlot = -1, rightSlot = -1; // where the two cards lay, 0 the leftmost slot
     play::Answer answer = play::Answer::Equal;
     double bits = 0.0;
@@ -33,18 +33,16 @@ struct Check {
 
 class Knowledge : public play::Listener {
   public:
-    // Reads a card's value, asked only while the cards are face up.
-    using ValueOf = std::function<int(const TKortti*)>;
-    // The table's shown slots now, read again when the cards are shown or hidden, since that may show
-    // more slots or fewer; may be empty.
-    using ShownRow = std::function<std::vector<TKortti*>()>;
-    explicit Knowledge(ValueOf valueOf, ShownRow shownRow = nullptr);
+    // The value of a card while it lies face up, nothing otherwise.
+    using FaceUpValue = std::function<std::optional<int>(play::CardId)>;
+    // The row is the game's, told of play before this is; neither is owned.
+    Knowledge(const play::Row& row, FaceUpValue faceUp);
 
     void NewGame() override;
-    void DealCompleted(const std::vector<TKortti*>& row) override;
+    void DealCompleted(const std::vector<play::CardId>& row) override;
     void Placed(play::Mark mark, int slot) override;
-    void Compared(TKortti* left, TKortti* right, play::Answer answer) override;
-    void CardMoved(TKortti* card, play::Place from, play::Place to, play::Move why) override;
+    void Compared(play::CardId left, play::CardId right, play::Answer answer) override;
+    void CardMoved(play::CardId card, play::Place from, play::Place to, play::Move why) override;
     void Swapped(int slotA, int slotB) override;
     void CardsShown(bool shown) override;
     void CountersReset() override;
@@ -52,11 +50,10 @@ class Knowledge : public play::Listener {
     // Raised after every report that changed something.
     std::function<void()> OnChange;
 
-    // The row in play by slot, left to right; nullptr where a slot is empty. Empty while a deal lands.
-    const std::vector<TKortti*>& Row() const { return FRow; }
-    // The row as the engine knows it: each card by an id of its own, learn::NoCard for an empty slot.
-    std::vector<int> RowIds() const;
-    bool Dealing() const { return FDealing; }
+    // The row in play by slot, left to right; NoCard where a slot is empty. Empty while a deal lands.
+    // Card identities are the engine's own ids.
+    const std::vector<play::CardId>& Row() const { return FRow.Slots(); }
+    bool Dealing() const { return FRow.Dealing(); }
     bool Shown() const { return FShown; }
 
     int Cards() const;
@@ -85,12 +82,12 @@ class Knowledge : public play::Listener {
     std::optional<std::vector<int>> ShownValues() const;
 
     // A card's slot in the row now, or -1.
-    int SlotOf(const TKortti* card) const;
+    int SlotOf(play::CardId card) const { return FRow.SlotOf(card); }
 
     const learn::Facts& Facts() const { return FFacts; }
 
   private:
-    int IdOf(const TKortti* card) const;
+    int ValueOf(play::CardId card) const;
     void Changed();
 
     struct Derived {
@@ -100,14 +97,12 @@ class Knowledge : public play::Listener {
     };
     const Derived& Figures() const;
 
-    ValueOf FValueOf;
-    ShownRow FShownRow;
+    const play::Row& FRow;
+    FaceUpValue FFaceUp;
     learn::Facts FFacts;
-    mutable std::unordered_map<const TKortti*, int> FIds; // identity, never a value
-    std::vector<TKortti*> FRow;
-    std::vector<TKortti*> FStartRow; // the row when the counts began
+    std::vector<play::CardId> FStartRow; // the row when the counts began
     std::deque<Comparison> FRecent;
-    bool FDealing = false, FShown = false;
+    bool FShown = false;
     int FPlacements = 0, FComparisons = 0, FWasted = 0, FSwaps = 0, FHandMoves = 0, FContradictions = 0;
     mutable std::optional<Derived> FDerived;
 };

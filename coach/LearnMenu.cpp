@@ -1,12 +1,8 @@
 #include "coach/LearnMenu.h"
 
-#include "cards/Kortti.h"
 #include "coach/Beside.h"
 #include "coach/DemoTexts.h"
-#include "coach/OrderPicture.h"
 #include "coach/Translations.h"
-#include "game/vortmain.h"
-#include "ui/Layout.h"
 #include "ui/Screen.h"
 #include "ui/Translate.h"
 
@@ -23,17 +19,15 @@ TMenuItem* Item(TComponent* owner, const char* name, const std::string& caption,
     return i;
 }
 
-std::vector<TKortti*> ShownRow(const TFormVort& form) {
-    std::vector<TKortti*> row;
-    for (TPakka* p : form.NakyvatPaikat())
-        row.push_back(p->kortteja() > 0 ? p->kortit()[0] : nullptr);
-    return row;
-}
 } // namespace
 
-TLearnMenu::TLearnMenu(TFormVort& form, records::Records* history)
-    : TComponent(&form), FForm(form),
-      FKnowledge([](const TKortti* k) { return k->Arvo(); }, [&form] { return ShownRow(form); }),
+TLearnMenu::TLearnMenu(play::Game& game, play::Dealer& dealer, records::Records* history)
+    : TComponent(&game.Window()), FGame(game), FKnowledge(game.DealtRow(),
+                                                          [&game](play::CardId k) -> std::optional<int> {
+                                                              if (auto face = game.FaceUp(k))
+                                                                  return face->value;
+                                                              return std::nullopt;
+                                                          }),
       FHistory(history) {
     SetName("LearnMenu");
     Learn1 = Item(this, "Learn1", ui::Translate("Learn", "&Learn"), nullptr);
@@ -45,31 +39,28 @@ TLearnMenu::TLearnMenu(TFormVort& form, records::Records* history)
     Learn1->Add(Coach1);
     Learn1->Add(Statistics1);
     Learn1->Add(HowToPlay1);
-    TMenuItem* bar = form.MainMenu1->Items();
-    int help = bar->Count();
-    for (int i = 0; i < bar->Count(); ++i)
-        if (bar->Items(i) == form.Help1) help = i;
-    bar->Insert(help, Learn1);
+    game.AddMenu(Learn1);
 
     FKnowledge.OnChange = [this] {
         // A hint holds only until the player learns something more.
         if (FHint) {
             FHint.reset();
+            ShowHint();
             const auto& r = Demonstration->Result();
             SetNotes(r ? ResultLines(*r, Demonstration->Running()) : std::vector<std::string>{});
         }
         if (FCoach && FCoach->Visible()) FCoach->Refresh();
         if (Devil) ShowDevil();
     };
-    form.AddListener(&FKnowledge);
+    game.AddListener(&FKnowledge);
     // After the knowledge, so that an attempt ends with the coach's counts and check.
-    FRecorder = std::make_unique<Recorder>(form, FKnowledge, history);
+    FRecorder = std::make_unique<Recorder>(game, dealer, FKnowledge, history);
     FRecorder->OnChange = [this] {
         if (FCoach) FCoach->SetRecordLines(FRecorder->Deal(), FRecorder->WhyOff());
     };
-    form.AddListener(FRecorder.get());
+    game.AddListener(FRecorder.get());
 
-    Demonstration = new TDemonstration(this, form);
+    Demonstration = new TDemonstration(this, game);
     Demonstration->OnChange = [this] {
         SetNotes(ResultLines(*Demonstration->Result(), Demonstration->Running()));
         Stop1->SetEnabled(Demonstration->Running());
@@ -94,7 +85,7 @@ TLearnMenu::TLearnMenu(TFormVort& form, records::Records* history)
     Normal1->SetTag(TDemonstration::Normal);
     Fast1->SetTag(TDemonstration::Fast);
     Normal1->SetChecked(true);
-    Devil = new TDevil(this, form);
+    Devil = new TDevil(this, game, dealer);
     Devil->OnChange = [this] { ShowDevil(); };
     Devil1 = Item(this, "Devil1", ui::Translate("Learn", "De&vil's deal"), [this](TObject*) {
         Devil1->SetChecked(!Devil1->Checked());
@@ -121,13 +112,11 @@ TStatisticsForm* TLearnMenu::StatisticsForm() {
 }
 
 TLabel* TLearnMenu::LabelNote(std::size_t i) {
-    CoachForm();
-    return FNoteLabels.at(i);
+    return CoachForm()->LabelNotes.at(i);
 }
 
 TLabel* TLearnMenu::LabelDevil() {
-    CoachForm();
-    return FDevilLabel;
+    return CoachForm()->LabelDevil;
 }
 
 void TLearnMenu::BuildCoach() {
@@ -138,60 +127,22 @@ void TLearnMenu::BuildCoach() {
     };
     FCoach->OnHide = [this](TObject*) { Coach1->SetChecked(false); };
     FCoach->SetRecordLines(FRecorder->Deal(), FRecorder->WhyOff());
-    AddNotes();
     SetNotes(FNotes);
     ShowDevil();
-}
-
-void TLearnMenu::AddNotes() {
-    constexpr int Margin = 8, Line = 17, Lines = 3;
-    const int y = FCoach->Height() - Margin;
-    for (int i = 0; i < Lines; ++i)
-        FNoteLabels.push_back(MakeControl<TLabel>(FCoach, FCoach,
-                                                  ("LabelNote" + std::to_string(i + 1)).c_str(), Margin,
-                                                  y + 6 + i * Line, FCoach->Width() - 2 * Margin, Line));
-    FDevilLabel = MakeControl<TLabel>(FCoach, FCoach, "LabelDevil", Margin, y + 6 + Lines * Line,
-                                      FCoach->Width() - 2 * Margin, Line);
-    FCoach->SetClientSize(FCoach->Width(), y + 6 + (Lines + 1) * Line + Margin);
-    TNotifyEvent paint = FCoach->Picture->OnPaint;
-    FCoach->Picture->OnPaint = [this, paint](TObject* s) {
-        if (paint) paint(s);
-        PaintHint();
-    };
+    ShowHint();
 }
 
 void TLearnMenu::ShowDevil() {
-    if (!FDevilLabel) return;
-    const std::string line = DevilLine(*Devil, FKnowledge);
-    if (FDevilLabel->Caption() != line) FDevilLabel->SetCaption(line);
+    if (FCoach) FCoach->SetDevilLine(DevilLine(*Devil, FKnowledge));
 }
 
 void TLearnMenu::SetNotes(const std::vector<std::string>& lines) {
     FNotes = lines;
-    if (!FCoach) return;
-    for (std::size_t i = 0; i < FNoteLabels.size(); ++i) {
-        const std::string text = i < lines.size() ? lines[i] : "";
-        if (FNoteLabels[i]->Caption() != text) FNoteLabels[i]->SetCaption(text);
-    }
-    FCoach->Picture->Invalidate();
+    if (FCoach) FCoach->SetNotes(lines);
 }
 
-void TLearnMenu::PaintHint() {
-    if (!FHint || FKnowledge.Dealing()) return;
-    TPaintBox* pic = FCoach->Picture;
-    const OrderLayout layout =
-        LayOutOrder(FKnowledge.Facts(), FKnowledge.RowIds(), pic->Width(), pic->Height());
-    TCanvas& c = pic->Canvas();
-    c.Brush.Style = bsClear;
-    c.Pen.Color = TColor(0x00A000); // green: neither mark's colour
-    c.Pen.Width = 3;
-    for (int s : std::vector<int>{FHint->i, FHint->j})
-        if (s >= 0 && std::size_t(s) < layout.boxes.size()) {
-            TRect r = layout.boxes[std::size_t(s)].r;
-            c.Rectangle(TRect{r.Left - 3, r.Top - 3, r.Right + 3, r.Bottom + 3});
-        }
-    c.Pen.Width = 1;
-    c.Brush.Style = bsSolid;
+void TLearnMenu::ShowHint() {
+    if (FCoach) FCoach->SetHint(FHint ? std::optional(std::pair(FHint->i, FHint->j)) : std::nullopt);
 }
 
 void TLearnMenu::StrategyClick(TObject* Sender) {
@@ -214,18 +165,14 @@ void TLearnMenu::PaceClick(TObject* Sender) {
 void TLearnMenu::Hint1Click(TObject*) {
     if (!CoachForm()->Visible()) ShowBeside(FCoach);
     FHint.reset();
-    if (FKnowledge.Dealing() || FForm.JakoKesken()) {
+    ShowHint();
+    if (FKnowledge.Dealing() || FGame.Dealing()) {
         SetNotes({ui::Translate("Demonstration", "The cards are still being dealt: no hint yet.")});
         return;
     }
-    auto slotOf = [this](const TLabel* mark) {
-        const auto row = FForm.NakyvatPaikat();
-        for (std::size_t i = 0; i < row.size(); ++i)
-            if (row[i] == mark->FocusControl()) return int(i);
-        return -1;
-    };
-    const std::vector<int> row = FKnowledge.RowIds();
-    FHint = learn::bestComparison(FKnowledge.Facts(), row, slotOf(FForm.Ptr1), slotOf(FForm.Ptr2));
+    FHint = learn::bestComparison(FKnowledge.Facts(), FKnowledge.Row(), FGame.HandSlot(play::Mark::Red),
+                                  FGame.HandSlot(play::Mark::Yellow));
+    ShowHint();
     if (FHint)
         SetNotes({HintLine(*FHint, FKnowledge.OrdersLeft())});
     else
@@ -234,9 +181,9 @@ void TLearnMenu::Hint1Click(TObject*) {
 
 TLearnMenu::~TLearnMenu() {
     // Going with a main window whose own part is gone already, listeners and all, there is nothing to leave.
-    if (dynamic_cast<TFormVort*>(Owner())) {
-        FForm.RemoveListener(FRecorder.get());
-        FForm.RemoveListener(&FKnowledge);
+    if (dynamic_cast<play::Game*>(Owner())) {
+        FGame.RemoveListener(FRecorder.get());
+        FGame.RemoveListener(&FKnowledge);
     }
     FRecorder->OnChange = nullptr;
     FRecorder->Leave();
@@ -262,22 +209,24 @@ void TLearnMenu::HowToPlay1Click(TObject*) {
 }
 
 void TLearnMenu::ShowBeside(TForm* f) {
-    const TRect main = WindowBounds(FForm);
+    const TForm& form = FGame.Window();
+    const TRect main = WindowBounds(form);
     TRect own = WindowBounds(*f);
     TSize size{own.Width(), own.Height()};
     // A window never shown has no frame yet: allow for one like the main window's.
     if (size == TSize{f->Width(), f->Height()}) {
-        size.cx += std::max(0, main.Width() - FForm.Width());
-        size.cy += std::max(0, main.Height() - FForm.Height());
+        size.cx += std::max(0, main.Width() - form.Width());
+        size.cy += std::max(0, main.Height() - form.Height());
     }
-    const TPoint at = BesidePlace(main, size, WorkArea(FForm));
+    const TPoint at = BesidePlace(main, size, WorkArea(form));
     f->SetBounds(at.X, at.Y, f->Width(), f->Height());
     f->Show();
 }
 
-TLearnMenu* Attach(TFormVort& form, const std::string& language, records::Records* history) {
+TLearnMenu* Attach(play::Game& game, play::Dealer& dealer, const std::string& language,
+                   records::Records* history) {
     LoadTranslations(Translations(), language);
-    return new TLearnMenu(form, history);
+    return new TLearnMenu(game, dealer, history);
 }
 
 } // namespace coach

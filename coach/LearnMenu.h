@@ -16,15 +16,13 @@
 #include <string>
 #include <vector>
 
-class TFormVort;
-
 namespace coach {
 
 class TLearnMenu : public ui::TComponent {
   public:
-    // Owned by the main window, and listening to it until either goes.
-    // With a history, every attempt is stored in it and the statistics read it.
-    explicit TLearnMenu(TFormVort& form, records::Records* history = nullptr);
+    // Owned by the game's window, and listening to the game until either goes; the dealer is the same
+    // game's. With a history, every attempt is stored in it and the statistics read it.
+    TLearnMenu(play::Game& game, play::Dealer& dealer, records::Records* history = nullptr);
     ~TLearnMenu() override;
 
     ui::TMenuItem *Learn1, *Coach1, *HowToPlay1;
@@ -61,11 +59,10 @@ class TLearnMenu : public ui::TComponent {
   private:
     void ShowBeside(ui::TForm* f);
     void BuildCoach();
-    void AddNotes();
     void ShowDevil();
     void SetNotes(const std::vector<std::string>& lines);
-    void PaintHint();
-    TFormVort& FForm;
+    void ShowHint();
+    play::Game& FGame;
     Knowledge FKnowledge;
     std::unique_ptr<Recorder> FRecorder;
     std::optional<learn::Hint> FHint;
@@ -74,13 +71,12 @@ class TLearnMenu : public ui::TComponent {
     TStatisticsForm* FStatistics = nullptr;
     records::Records* FHistory;
     // What the coach shows below its own lines, kept until it is built.
-    std::vector<ui::TLabel*> FNoteLabels;
-    ui::TLabel* FDevilLabel = nullptr;
     std::vector<std::string> FNotes;
 };
 
 // Loads the new texts' translations (for the desktop's language unless one is given), adds "&Learn"
 // between "&Options" and "&Help", and starts listening.
-TLearnMenu* Attach(TFormVort& form, const std::string& language = "", records::Records* history = nullptr);
+TLearnMenu* Attach(play::Game& game, play::Dealer& dealer, const std::string& language = "",
+                   records::Records* history = nullptr);
 
 } // namespace coach

@@ -2,7 +2,7 @@
 // Every attempt at a deal, kept from the main window's reports and stored whole as it ends: checked by
 // showing the cards, abandoned for a new deal, or left as the program closes. The coach's counts go with it.
 #include "coach/Knowledge.h"
-#include "game/PlayEvents.h"
+#include "game/Game.h"
 #include "records/Attempt.h"
 
 #include <cstdint>
@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-class TFormVort;
 namespace records {
 class Records;
 }
@@ -24,16 +23,16 @@ class Recorder : public play::Listener {
     // application's clock.
     using WallClock = std::function<std::int64_t()>;
 
-    // `history` may be null: the attempts are then followed but kept nowhere. Neither the form nor the
-    // history is owned; the knowledge must be told of play before this is.
-    Recorder(const TFormVort& form, const Knowledge& knowledge, records::Records* history,
-             WallClock wall = nullptr);
+    // `history` may be null: the attempts are then followed but kept nowhere. Nothing is owned; the
+    // knowledge must be told of play before this is. The records keep the faces as dealt, from the dealer.
+    Recorder(const play::Game& game, const play::Dealer& dealer, const Knowledge& knowledge,
+             records::Records* history, WallClock wall = nullptr);
 
     void NewGame() override;
-    void DealCompleted(const std::vector<TKortti*>& row) override;
+    void DealCompleted(const std::vector<play::CardId>& row) override;
     void Placed(play::Mark mark, int slot) override;
-    void Compared(TKortti* left, TKortti* right, play::Answer answer) override;
-    void CardMoved(TKortti* card, play::Place from, play::Place to, play::Move why) override;
+    void Compared(play::CardId left, play::CardId right, play::Answer answer) override;
+    void CardMoved(play::CardId card, play::Place from, play::Place to, play::Move why) override;
     void Swapped(int slotA, int slotB) override;
     void CardsShown(bool shown) override;
     void CountersReset() override;
@@ -53,15 +52,17 @@ class Recorder : public play::Listener {
     std::int64_t Elapsed() const;
     void Add(const records::Event& e);
     void End(records::Ending ending);
+    // A card as the records know it: its face's place in a sorted deck.
+    int Stored(play::CardId card) const;
 
-    const TFormVort& FForm;
+    const play::Game& FGame;
+    const play::Dealer& FDealer;
     const Knowledge& FKnowledge;
     records::Records* FHistory;
     WallClock FWall;
     std::optional<records::Attempt> FAttempt;
     std::optional<std::uint64_t> FDeal;
     std::int64_t FStartMs = 0;
-    std::vector<int> FRow; // card ids by slot as they lie now, -1 for an empty slot
 };
 
 } // namespace coach

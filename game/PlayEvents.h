@@ -1,15 +1,20 @@
 #pragma once
 // What happens in play, as the main window reports it to listeners outside the rules (the coach, the
-// records). Cards are reported by identity: a card is the same object wherever it lies.
+// records). A card is reported by its identity, which it keeps wherever it lies and whatever face it shows.
+#include "learn/Answer.h"
+
 #include <cstdint>
 #include <vector>
 
-class TKortti;
-
 namespace play {
 
-// Which arrow the two pointed cards light: the one on the side of the smaller card, or neither.
-enum class Answer : std::uint8_t { LeftSmaller, RightSmaller, Equal };
+// A card's identity: its place in the deck as the deck made it, 0 to 51. Never a value.
+using CardId = int;
+inline constexpr CardId NoCard = -1;
+
+// Which arrow the two pointed cards light: the one on the side of the smaller card, or neither. One type
+// for play, the engine and the records.
+using Answer = learn::Answer;
 
 enum class Mark : std::uint8_t { Red, Yellow };
 
@@ -28,15 +33,13 @@ class Listener {
     virtual ~Listener() = default;
     // A new game starts: the cards are gathered and dealt again (or dealt, when all are in the deck).
     virtual void NewGame() {}
-    // The last card of a deal landed; the table's shown slots from the left, nullptr where one is empty.
-    virtual void DealCompleted(const std::vector<TKortti*>& row) { (void)row; }
+    // The last card of a deal landed; the table's shown slots from the left, NoCard where one is empty.
+    virtual void DealCompleted(const std::vector<CardId>& row) { (void)row; }
     // A pointer mark was put down; slot is -1 when the mark lies under no slot.
     virtual void Placed(Mark mark, int slot) { (void)mark, (void)slot; }
     // A placement compared two different cards; left is the card under the left-hand pointer.
-    virtual void Compared(TKortti* left, TKortti* right, Answer answer) {
-        (void)left, (void)right, (void)answer;
-    }
-    virtual void CardMoved(TKortti* card, Place from, Place to, Move why) {
+    virtual void Compared(CardId left, CardId right, Answer answer) { (void)left, (void)right, (void)answer; }
+    virtual void CardMoved(CardId card, Place from, Place to, Move why) {
         (void)card, (void)from, (void)to, (void)why;
     }
     // The swap's last glide landed: the cards of the two slots have changed places.

@@ -78,9 +78,9 @@ void TFormVort::jaa_kortti(TPakka* p) {
 void TFormVort::JakoInsert(TObject*, int, TKortti*) {
     ++FSaapuneita;
     if (FSaapuneita >= FTavoite) {
-        std::vector<TKortti*> row;
-        for (TPakka* p : NakyvatPaikat())
-            row.push_back(p->kortteja() > 0 ? p->kortit()[0] : nullptr);
+        std::vector<play::CardId> row;
+        for (int i = 0; i < ShownSlots(); ++i)
+            row.push_back(CardIn(i));
         Report([&](play::Listener& l) { l.DealCompleted(row); });
         DragArrive(Ptr1, nullptr, 0);
         DragArrive(Ptr2, nullptr, 0);
@@ -107,6 +107,10 @@ void TFormVort::ShowCards(bool show) {
     if (focused) SetActiveControl(show ? ButtonPiilota : ButtonNayta);
     Varasto->SetPuoli(show ? Kuva : Selka);
     Roskis->SetPuoli(show ? Kuva : Selka);
+    std::vector<play::CardId> lying;
+    for (int i = 0; i < ShownSlots(); ++i)
+        lying.push_back(CardIn(i));
+    FRivi.Reshown(lying);
     Report([&](play::Listener& l) { l.CardsShown(show); });
 }
 
@@ -205,7 +209,7 @@ void TFormVort::TarkistaSuunta() {
     p1 = a;
     p2 = b;
     if (Ptr2->Left() < Ptr1->Left()) std::swap(p1, p2);
-    if (OnVertailu) OnVertailu(p1, p2);
+    FVertailuun(PaikanNumero(p1), PaikanNumero(p2));
     ButtonLeft->SetEnabled(false);
     ButtonRight->SetEnabled(false);
     if (p1->anna_arvo() < p2->anna_arvo()) ButtonLeft->SetEnabled(true);

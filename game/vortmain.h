@@ -3,7 +3,7 @@
 #include "cards/APakka.h"
 #include "cards/Poyta.h"
 #include "cards/Raahausp.h"
-#include "game/PlayEvents.h"
+#include "game/Game.h"
 #include "game/laskuri.h"
 #include "ui/Button.h"
 #include "ui/Forms.h"
@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-class TFormVort : public ui::TForm {
+class TFormVort : public ui::TForm, public play::Game, public play::Dealer {
   public:
     explicit TFormVort(ui::TComponent* AOwner);
     // Owned components go while the window is whole: listeners among them take themselves off its list.
@@ -90,29 +90,44 @@ class TFormVort : public ui::TForm {
     // Shift the yellow one, each as a press on the strip under that slot; Up presses the lit arrow.
     bool KeyDown(int key, ui::TShiftState shift) override;
     void SiirraOsoitinta(ui::TLabel* mark, int suunta);
-    void PainaNuolta();
 
-    // Read by tests; the game's own state stays private.
-    int Kortteja() const { return FKortteja; }
-    TPakka* P1() const { return p1; }
-    TPakka* P2() const { return p2; }
-
-    // Play as it happens, for listeners outside the rules; a listener is not owned.
-    void AddListener(play::Listener* l);
-    void RemoveListener(play::Listener* l);
-    // The table's slots from the left, all of them, and those shown now.
+    // The slots of the table from the left, all of them, and those shown now.
     std::vector<TPakka*> Paikat() const;
     std::vector<TPakka*> NakyvatPaikat() const;
     // A slot's place from the left, or -1 for a pile that is not a slot.
     int PaikanNumero(const TPakka* p) const;
-    // A deal whose cards are still landing.
-    bool JakoKesken() const { return FSaapuneita < FTavoite; }
-    // Asked as the arrows are evaluated, before the two pointed slots' cards are read, the left-hand slot
-    // first: the devil's deal may then trade the faces of face-down cards so that the pair answers as it
-    // chose. Empty in an ordinary game.
-    std::function<void(TPakka* vasen, TPakka* oikea)> OnVertailu;
-    // The number of the deal in play, or of the one landing: it deals the same row again (jako::).
-    std::uint64_t Jako() const { return FJako; }
+    // A card's identity, and the card of one.
+    play::CardId Tunnus(const TKortti* k) const;
+    TKortti* Kortti(play::CardId id) const;
+
+    // The way in from outside the rules (game/Game.h); vortmain_access.cpp.
+    void AddListener(play::Listener* l) override;
+    void RemoveListener(play::Listener* l) override;
+    ui::THook<ui::TObject*>& PlayerInput() override { return OnInput; }
+    ui::TForm& Window() override { return *this; }
+    void AddMenu(ui::TMenuItem* menu) override;
+    void PlaceHand(play::Mark mark, int slot) override;
+    bool PressLitArrow() override;
+    void ShowRow(bool faceUp) override;
+    void NewGame() override { uusi_peli(); }
+    void NewGame(int cards, std::optional<std::uint64_t> deal) override;
+    int ShownSlots() const override { return int(NakyvatPaikat().size()); }
+    play::CardId CardIn(int slot) const override;
+    std::optional<play::Face> FaceUp(play::CardId card) const override;
+    int HandSlot(play::Mark mark) const override;
+    play::Answer LitArrow() const override;
+    bool Dealing() const override { return FSaapuneita < FTavoite; }
+    bool Swapping() const override { return FVaihtoKesken; }
+    bool FaceDownStart() const override { return Hidden1->Checked(); }
+    int CardCount() const override { return FKortteja; }
+    std::uint64_t DealNumber() const override { return FJako; }
+    int Placements() const override { return LaskuriSiirto->Count(); }
+    int Swaps() const override { return LaskuriVaihto->Count(); }
+    const play::Row& DealtRow() const override { return FRivi; }
+    play::Face TrueFace(play::CardId card) const override;
+    std::vector<play::CardId> DeckCards() const override;
+    bool TradeFaces(play::CardId a, play::CardId b) override;
+    ui::THook<int, int>& BeforeCompare() override { return FVertailuun; }
 
   private:
     void BuildLayout();
@@ -133,7 +148,9 @@ class TFormVort : public ui::TForm {
     std::uint64_t FJako = 0;
     std::optional<std::uint64_t> FSeuraavaJako;
 
+    // The row hears first, so a listener asking for it hears the row as the report leaves it.
     template <class F> void Report(F&& f) {
+        f(static_cast<play::Listener&>(FRivi));
         for (play::Listener* l : std::vector<play::Listener*>(FListeners))
             f(*l);
     }
@@ -141,9 +158,14 @@ class TFormVort : public ui::TForm {
     void Watch(TPakka* pile, TKortti* k, bool joined);
     play::Place Paikka(const TPakka* p) const;
     void ReportComparison();
+    // Whether the swap goes on from the card that just landed there.
+    bool VaihtoJatkuu(play::Place landed) const;
     std::vector<play::Listener*> FListeners;
     std::vector<std::pair<TKortti*, play::Place>> FLahdot; // cards on their way, and where they left
     bool FVaihtoKesken = false;
+    play::Row FRivi;
+    ui::THook<int, int> FVertailuun;
+    std::vector<TKortti*> FKortit; // by identity
 };
 
 extern TFormVort* FormVort;

@@ -1,7 +1,10 @@
-// The main window by keyboard and for a screen reader; the rules stay in vortmain.cpp.
+// The main window from outside its rules: keys, the screen reader, commands and questions; the rules stay
+// in vortmain.cpp.
 #include "game/vortmain.h"
 
 #include "ui/Translate.h"
+
+#include <algorithm>
 
 #include <string>
 
@@ -21,7 +24,7 @@ bool TFormVort::KeyDown(int key, TShiftState shift) {
         SiirraOsoitinta(shift & ssShift ? Ptr2 : Ptr1, key == VK_RIGHT ? 1 : -1);
         return true;
     case VK_UP:
-        PainaNuolta();
+        PressLitArrow();
         return true;
     default:
         return false;
@@ -31,27 +34,110 @@ bool TFormVort::KeyDown(int key, TShiftState shift) {
 void TFormVort::SiirraOsoitinta(TLabel* mark, int suunta) {
     // A mark being dragged is the mouse's until it is put down.
     if (!mark || mark->Parent() != PanelOsoittimet) return;
+    // From where the mark stands, which may be past the row's end after a drop there.
     const int keski = Poyta->ScreenToClient(mark->ClientToScreen({mark->Width() / 2, 0})).X;
-    TPakka* kohde = nullptr;
-    for (TPakka* p : NakyvatPaikat()) {
+    const std::vector<TPakka*> row = NakyvatPaikat();
+    int kohde = -1;
+    for (int i = 0; i < int(row.size()); ++i) {
+        const TPakka* p = row[std::size_t(i)];
         if (suunta > 0 && p->Left() > keski) {
-            kohde = p;
+            kohde = i;
             break;
         }
-        if (suunta < 0 && p->Left() + p->Width() <= keski) kohde = p;
+        if (suunta < 0 && p->Left() + p->Width() <= keski) kohde = i;
     }
-    if (!kohde) return;
-    // A press on the strip under the slot's centre, so that it counts, compares and snaps as one.
-    TPoint x = PanelOsoittimet->ScreenToClient(kohde->ClientToScreen({kohde->Width() / 2, 0}));
-    PanelOsoittimetMouseDown(PanelOsoittimet, mark == Ptr1 ? mbLeft : mbRight, 0, x.X,
+    if (kohde >= 0) PlaceHand(mark == Ptr1 ? play::Mark::Red : play::Mark::Yellow, kohde);
+}
+
+// ---- Commands ----
+
+void TFormVort::AddMenu(TMenuItem* menu) {
+    TMenuItem* bar = MainMenu1->Items();
+    int help = bar->Count();
+    for (int i = 0; i < bar->Count(); ++i)
+        if (bar->Items(i) == Help1) help = i;
+    bar->Insert(help, menu);
+}
+
+void TFormVort::PlaceHand(play::Mark mark, int slot) {
+    const std::vector<TPakka*> row = NakyvatPaikat();
+    if (slot < 0 || slot >= int(row.size())) return;
+    const TPakka* p = row[std::size_t(slot)];
+    // A press on the strip under the slot's centre, so that it counts, compares and snaps as a press does.
+    const TPoint x = PanelOsoittimet->ScreenToClient(p->ClientToScreen({p->Width() / 2, 0}));
+    PanelOsoittimetMouseDown(PanelOsoittimet, mark == play::Mark::Red ? mbLeft : mbRight, 0, x.X,
                              PanelOsoittimet->Height() / 2);
 }
 
-void TFormVort::PainaNuolta() {
-    if (ButtonLeft->Enabled())
-        ButtonLeft->Click();
-    else if (ButtonRight->Enabled())
-        ButtonRight->Click();
+bool TFormVort::PressLitArrow() {
+    TButton* lit = ButtonLeft->Enabled() ? ButtonLeft : ButtonRight->Enabled() ? ButtonRight : nullptr;
+    if (lit) lit->Click();
+    return lit != nullptr;
+}
+
+void TFormVort::ShowRow(bool faceUp) {
+    (faceUp ? ButtonNayta : ButtonPiilota)->Click();
+}
+
+void TFormVort::NewGame(int cards, std::optional<std::uint64_t> deal) {
+    // As Options, Cards does it, but with the deal asked for instead of the one in play.
+    FKortteja = std::max(0, cards);
+    FSeuraavaJako = deal;
+    uusi_peli();
+}
+
+// ---- Questions ----
+
+play::CardId TFormVort::CardIn(int slot) const {
+    const std::vector<TPakka*> row = NakyvatPaikat();
+    if (slot < 0 || slot >= int(row.size()) || row[std::size_t(slot)]->kortteja() == 0) return play::NoCard;
+    return Tunnus(row[std::size_t(slot)]->kortit()[0]);
+}
+
+std::optional<play::Face> TFormVort::FaceUp(play::CardId card) const {
+    const TKortti* k = Kortti(card);
+    if (!k || k->Nakyy() != Kuva) return std::nullopt;
+    return TrueFace(card);
+}
+
+int TFormVort::HandSlot(play::Mark mark) const {
+    const TLabel* ptr = mark == play::Mark::Red ? Ptr1 : Ptr2;
+    const std::vector<TPakka*> row = NakyvatPaikat();
+    auto it = std::find(row.begin(), row.end(), ptr->FocusControl());
+    return it == row.end() ? -1 : int(it - row.begin());
+}
+
+play::Answer TFormVort::LitArrow() const {
+    return ButtonLeft->Enabled()    ? play::Answer::LeftSmaller
+           : ButtonRight->Enabled() ? play::Answer::RightSmaller
+                                    : play::Answer::Equal;
+}
+
+// ---- The devil's door ----
+
+play::Face TFormVort::TrueFace(play::CardId card) const {
+    const auto* k = dynamic_cast<const TPeliKortti*>(Kortti(card));
+    return k ? play::Face{k->Arvo(), int(k->Maa())} : play::Face{};
+}
+
+std::vector<play::CardId> TFormVort::DeckCards() const {
+    std::vector<play::CardId> cards;
+    for (const TKortti* k : Pakka->kortit())
+        cards.push_back(Tunnus(k));
+    return cards;
+}
+
+bool TFormVort::TradeFaces(play::CardId a, play::CardId b) {
+    auto* x = dynamic_cast<TPeliKortti*>(Kortti(a));
+    auto* y = dynamic_cast<TPeliKortti*>(Kortti(b));
+    if (!x || !y || x == y || x->Nakyy() == Kuva || y->Nakyy() == Kuva) return false;
+    const int arvo = x->Arvo();
+    const TMaa maa = x->Maa();
+    x->SetArvo(y->Arvo());
+    x->SetMaa(y->Maa());
+    y->SetArvo(arvo);
+    y->SetMaa(maa);
+    return true;
 }
 
 void TFormVort::NimeaSaavutettavasti() {
@@ -70,7 +156,7 @@ void TFormVort::NimeaSaavutettavasti() {
     auto hand = [this](TLabel* mark, const char* alone, const char* under) {
         mark->SetAccessibleRole(TAccessibleRole::Graphic);
         mark->OnAccessibleName = [this, mark, alone, under] {
-            int slot = PaikanNumero(dynamic_cast<TPakka*>(mark->FocusControl()));
+            const int slot = HandSlot(mark == Ptr1 ? play::Mark::Red : play::Mark::Yellow);
             return slot < 0 ? Teksti(alone) : Substitute(Teksti(under), {std::to_string(slot + 1)});
         };
     };

@@ -39,6 +39,12 @@ play::Place TFormVort::Paikka(const TPakka* p) const {
 }
 
 void TFormVort::WatchPiles() {
+    // Every card lies in the deck as the deck made it, showing its first face: that face names it for good.
+    for (TKortti* k : Pakka->kortit()) {
+        const std::size_t id = std::size_t(k->SortValue());
+        if (FKortit.size() <= id) FKortit.resize(id + 1, nullptr);
+        FKortit[id] = k;
+    }
     auto watch = [this](TPakka* pile, TKortti* k, bool joined) { Watch(pile, k, joined); };
     for (TPakka* p : Paikat())
         p->OnWatch = watch;
@@ -67,18 +73,36 @@ void TFormVort::Watch(TPakka* pile, TKortti* k, bool joined) {
                             (from.slot == PaikanNumero(p2) && to.slot == PaikanNumero(p1)))
             ? play::Move::Swap
             : play::Move::Hand;
-    Report([&](play::Listener& l) { l.CardMoved(k, from, to, why); });
+    const play::CardId id = Tunnus(k);
+    FRivi.CardMoved(id, from, to, why);
+    // A swap whose next card was taken away stops here: the row is what lies on the table.
+    if (why == play::Move::Swap && !VaihtoJatkuu(to)) FRivi.SwapStopped();
+    for (play::Listener* l : std::vector<play::Listener*>(FListeners))
+        l->CardMoved(id, from, to, why);
 }
 
 void TFormVort::ReportComparison() {
     auto* a = dynamic_cast<TPakka*>(Ptr1->FocusControl());
     auto* b = dynamic_cast<TPakka*>(Ptr2->FocusControl());
     if (!a || !b || !p1 || !p2 || p1->kortteja() == 0 || p2->kortteja() == 0) return;
-    TKortti* left = p1->kortit()[0];
-    TKortti* right = p2->kortit()[0];
+    const play::CardId left = Tunnus(p1->kortit()[0]), right = Tunnus(p2->kortit()[0]);
     if (left == right) return;
-    play::Answer answer = ButtonLeft->Enabled()    ? play::Answer::LeftSmaller
-                          : ButtonRight->Enabled() ? play::Answer::RightSmaller
-                                                   : play::Answer::Equal;
+    const play::Answer answer = LitArrow();
     Report([&](play::Listener& l) { l.Compared(left, right, answer); });
+}
+
+play::CardId TFormVort::Tunnus(const TKortti* k) const {
+    auto it = std::find(FKortit.begin(), FKortit.end(), k);
+    return k && it != FKortit.end() ? play::CardId(it - FKortit.begin()) : play::NoCard;
+}
+
+TKortti* TFormVort::Kortti(play::CardId id) const {
+    return id >= 0 && id < int(FKortit.size()) ? FKortit[std::size_t(id)] : nullptr;
+}
+
+bool TFormVort::VaihtoJatkuu(play::Place landed) const {
+    // Each landing's handler sends the next card, if there is one to send.
+    if (landed.kind == play::Place::SwapSlot) return p2 && p2->kortteja() > 0;
+    if (landed.kind == play::Place::Slot && landed.slot == PaikanNumero(p1)) return Varasto->kortteja() > 0;
+    return false;
 }

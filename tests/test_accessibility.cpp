@@ -2,7 +2,9 @@
 // states of the controls the layer draws itself, and the announcements as play changes them.
 #include "coach/CoachForm.h"
 #include "coach/Translations.h"
+#include "game/Jako.h"
 #include "game/vortmain.h"
+#include "tests/support/FedKnowledge.h"
 #include "ui/SysUtils.h"
 #include "ui/Translate.h"
 #include "ui/testing/TestSupport.h"
@@ -24,7 +26,7 @@ struct Accessibility : ::testing::Test {
     TFormVort* f = nullptr;
 
     void SetUp() override {
-        FixRandomize(11);
+        jako::AsetaEnsimmainen(11);
         f = new TFormVort(Application);
         f->Show();
         f->DoCreate();
@@ -37,7 +39,7 @@ struct Accessibility : ::testing::Test {
     }
     void TearDown() override {
         delete f;
-        FixRandomize(0);
+        jako::AsetaEnsimmainen(std::nullopt);
         LoadTranslations({}, "en");
     }
     // The node of that name; a failed lookup fails the test at the caller's line.
@@ -196,15 +198,10 @@ TEST_F(Accessibility, TheTextsAreTranslated) {
 
 TEST(AccessibleCoach, TheFiguresAreSaidInWordsAndFollowWhatIsLearned) {
     // Three cards as the coach knows them: identities with values.
-    static char ids[3];
-    std::vector<TKortti*> row;
-    std::map<const TKortti*, int> values;
-    for (int i = 0; i < 3; ++i) {
-        row.push_back(reinterpret_cast<TKortti*>(&ids[i]));
-        values[row.back()] = 4 + i;
-    }
-    coach::Knowledge k([&](const TKortti* c) { return values.at(c); });
-    auto form = std::make_unique<coach::TCoachForm>(nullptr, k);
+    const std::vector<play::CardId> row{17, 3, 40};
+    const std::map<play::CardId, int> values{{17, 4}, {3, 5}, {40, 6}};
+    FedKnowledge k(values);
+    auto form = std::make_unique<coach::TCoachForm>(nullptr, k.knowledge);
     k.NewGame();
     k.CardsShown(false);
     k.DealCompleted(row);

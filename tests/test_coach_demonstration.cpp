@@ -2,6 +2,7 @@
 #include "cards/Kortti.h"
 #include "coach/Demonstration.h"
 #include "coach/LearnMenu.h"
+#include "game/Jako.h"
 #include "game/vortmain.h"
 #include "learn/Strategy.h"
 #include "tests/support/PileNames.h"
@@ -50,9 +51,9 @@ struct Demonstration : ::testing::Test {
     coach::TDemonstration* demo = nullptr;
 
     void Open(std::uint32_t seed, ui::TMenuItem* TFormVort::*count = nullptr) {
-        FixRandomize(seed);
+        jako::AsetaEnsimmainen(seed);
         f = new TFormVort(Application);
-        menu = coach::Attach(*f, "en");
+        menu = coach::Attach(*f, *f, "en");
         demo = menu->Demonstration;
         f->SetClientSize(1100, 320);
         f->Show();
@@ -65,7 +66,7 @@ struct Demonstration : ::testing::Test {
     }
     void TearDown() override {
         delete f;
-        FixRandomize(0);
+        jako::AsetaEnsimmainen(std::nullopt);
         SetCaptureControl(nullptr);
     }
     std::vector<int> Values() const {
@@ -297,9 +298,9 @@ TEST_F(Demonstration, EndsAtOnceMidSwapAndLeavesTheGamePlayable) {
 TEST_F(Demonstration, RefusesAnIncompleteRowAndSaysWhy) {
     Open(8);
     ASSERT_TRUE(test::ChooseMenu(f, f->New1));
-    for (int t = 0; !f->JakoKesken() && t < 5000; t += 10)
+    for (int t = 0; !f->Dealing() && t < 5000; t += 10)
         test::Advance(10); // the deal is landing
-    ASSERT_TRUE(f->JakoKesken());
+    ASSERT_TRUE(f->Dealing());
     EXPECT_NE(demo->Start(learn::StrategyKind::BubbleSort), "");
     EXPECT_FALSE(demo->Running());
     test::Settle();
@@ -382,7 +383,8 @@ TEST(FormInput, ReportsTheUsersPressesAndKeysButNotCallsMadeByCode) {
     f->DoCreate();
     test::Settle();
     int inputs = 0;
-    f->OnInput = [&](TObject*) { ++inputs; };
+    THookToken watching;
+    f->OnInput.Add(watching, [&](TObject*) { ++inputs; });
     f->PanelOsoittimetMouseDown(f->PanelOsoittimet, mbLeft, 0, 30, 10);
     f->ButtonNayta->Click();
     EXPECT_EQ(inputs, 0);

@@ -3,6 +3,7 @@
 #include "cards/Kortti.h"
 #include "coach/Devil.h"
 #include "coach/LearnMenu.h"
+#include "game/Jako.h"
 #include "game/vortmain.h"
 #include "learn/Bounds.h"
 #include "learn/Strategy.h"
@@ -32,15 +33,17 @@ struct DevilsDeal : ::testing::Test {
 
     // Opens the game with the devil wanted, then deals `count` cards.
     void Open(std::uint32_t seed, ui::TMenuItem* TFormVort::*count, bool hidden = true) {
-        FixRandomize(seed);
+        jako::AsetaEnsimmainen(seed);
         f = new TFormVort(Application);
-        menu = coach::Attach(*f, "en");
+        WatchTrades(); // around the devil, which comes with the menu
+        menu = coach::Attach(*f, *f, "en");
+        f->BeforeCompare().Add(watch, [this](int, int) { AfterTheDevil(); });
         f->SetClientSize(1100, 320);
         f->Show();
         f->DoCreate();
         test::Settle();
+        answers.dealer = f;
         f->AddListener(&answers);
-        WatchTrades();
         ASSERT_TRUE(test::ChooseMenu(f, menu->Devil1));
         if (f->Hidden1->Checked() != hidden) {
             ASSERT_TRUE(test::ChooseMenu(f, f->Hidden1));
@@ -51,7 +54,7 @@ struct DevilsDeal : ::testing::Test {
     void TearDown() override {
         if (f) f->RemoveListener(&answers);
         delete f;
-        FixRandomize(0);
+        jako::AsetaEnsimmainen(std::nullopt);
     }
     // Every card of every pile, by pile.
     std::vector<std::vector<TKortti*>> Piles() const {
@@ -70,20 +73,23 @@ struct DevilsDeal : ::testing::Test {
     }
     // Around the devil's turn at each comparison: no card leaves its pile, nothing glides or counts, and the
     // faces of the row change only among its own cards.
+    THookToken watch;
+    struct Before {
+        std::vector<std::vector<TKortti*>> piles;
+        int carriers = 0, placed = 0, swapped = 0, exchanges = 0;
+    } before;
     void WatchTrades() {
-        auto devil = f->OnVertailu;
-        f->OnVertailu = [this, devil](TPakka* a, TPakka* b) {
-            const auto piles = Piles();
-            const int carriers = Carriers(), placed = f->LaskuriSiirto->Count(),
-                      swapped = f->LaskuriVaihto->Count();
-            const int exchanges = menu->Devil->Exchanges();
-            devil(a, b);
-            if (Piles() != piles) silent += "a card changed piles; ";
-            if (Carriers() != carriers) silent += "a glide started; ";
-            if (f->LaskuriSiirto->Count() != placed || f->LaskuriVaihto->Count() != swapped)
-                silent += "something was counted; ";
-            trades += menu->Devil->Exchanges() != exchanges;
-        };
+        f->BeforeCompare().Add(watch, [this](int, int) {
+            before = {Piles(), Carriers(), f->LaskuriSiirto->Count(), f->LaskuriVaihto->Count(),
+                      menu ? menu->Devil->Exchanges() : 0};
+        });
+    }
+    void AfterTheDevil() {
+        if (Piles() != before.piles) silent += "a card changed piles; ";
+        if (Carriers() != before.carriers) silent += "a glide started; ";
+        if (f->LaskuriSiirto->Count() != before.placed || f->LaskuriVaihto->Count() != before.swapped)
+            silent += "something was counted; ";
+        trades += menu->Devil->Exchanges() != before.exchanges;
     }
     std::vector<int> Values() const {
         std::vector<int> v;
@@ -179,9 +185,9 @@ TEST_F(DevilsDeal, FaceUpItHasNoMeaningAndTheDealIsOrdinary) {
 }
 
 TEST_F(DevilsDeal, TakesEffectAtTheNextNewGameAndEndsWhenTheCardsAreShown) {
-    FixRandomize(9);
+    jako::AsetaEnsimmainen(9);
     f = new TFormVort(Application);
-    menu = coach::Attach(*f, "en");
+    menu = coach::Attach(*f, *f, "en");
     f->Show();
     f->DoCreate();
     test::Settle();
@@ -212,7 +218,7 @@ TEST_F(DevilsDeal, AnswersGivenWhileTheCardsLandBindTheDealOrLeaveItOrdinary) {
         // The first two slots hold cards while the rest still glide: the marks compare them.
         for (int t = 0; f->NakyvatPaikat()[1]->kortteja() == 0 && t < 20000; t += 10)
             test::Advance(10);
-        ASSERT_TRUE(f->JakoKesken());
+        ASSERT_TRUE(f->Dealing());
         f->PanelOsoittimetMouseDown(f->PanelOsoittimet, mbLeft, 0, f->NakyvatPaikat()[0]->Left() + 20, 5);
         f->PanelOsoittimetMouseDown(f->PanelOsoittimet, mbRight, 0, f->NakyvatPaikat()[1]->Left() + 20, 5);
         test::Settle();

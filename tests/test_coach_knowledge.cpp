@@ -3,6 +3,7 @@
 #include "coach/CoachTexts.h"
 #include "coach/LearnMenu.h"
 #include "coach/OrderPicture.h"
+#include "game/Jako.h"
 #include "game/vortmain.h"
 #include "learn/FewestSwaps.h"
 #include "ui/SysUtils.h"
@@ -34,14 +35,13 @@ struct CoachThroughForm : ::testing::Test {
 
     // The engine's own figures, from what the form compares and the values it compares.
     learn::Facts facts;
-    std::map<TKortti*, int> ids;
     int comparisons = 0, wasted = 0;
     std::vector<TKortti*> startRow;
 
     void SetUp() override {
-        FixRandomize(2024);
+        jako::AsetaEnsimmainen(2024);
         f = new TFormVort(Application);
-        menu = coach::Attach(*f, "en");
+        menu = coach::Attach(*f, *f, "en");
         f->AddListener(&reset);
         f->Show();
         f->DoCreate();
@@ -50,7 +50,7 @@ struct CoachThroughForm : ::testing::Test {
     }
     void TearDown() override {
         delete f;
-        FixRandomize(0);
+        jako::AsetaEnsimmainen(std::nullopt);
     }
     const coach::Knowledge& Coach() const { return menu->Learned(); }
 
@@ -60,7 +60,7 @@ struct CoachThroughForm : ::testing::Test {
             row.push_back(p->kortteja() > 0 ? p->kortit()[0] : nullptr);
         return row;
     }
-    int Id(TKortti* k) { return ids.emplace(k, int(ids.size())).first->second; }
+    int Id(TKortti* k) { return f->Tunnus(k); }
     std::vector<int> RowIds() {
         std::vector<int> row;
         for (TKortti* k : Row())
@@ -71,7 +71,9 @@ struct CoachThroughForm : ::testing::Test {
 
     // What the last placement compared, if it compared two cards.
     void Observe() {
-        TPakka *a = f->P1(), *b = f->P2();
+        auto* a = dynamic_cast<TPakka*>(f->Ptr1->FocusControl());
+        auto* b = dynamic_cast<TPakka*>(f->Ptr2->FocusControl());
+        if (f->Ptr2->Left() < f->Ptr1->Left()) std::swap(a, b);
         if (!a || !b || a->kortteja() == 0 || b->kortteja() == 0 || a->kortit()[0] == b->kortit()[0]) return;
         TKortti *l = a->kortit()[0], *r = b->kortit()[0];
         learn::Answer answer = l->Arvo() < r->Arvo()   ? learn::Answer::LeftSmaller
@@ -112,7 +114,7 @@ struct CoachThroughForm : ::testing::Test {
         SCOPED_TRACE(when);
         const coach::Knowledge& k = Coach();
         const std::vector<int> row = RowIds();
-        ASSERT_EQ(k.Row(), Row());
+        ASSERT_EQ(k.Row(), RowIds());
         EXPECT_EQ(k.Cards(),
                   int(std::count_if(row.begin(), row.end(), [](int c) { return c != learn::NoCard; })));
         EXPECT_NEAR(k.BitsLearned(), facts.bitsLearned(row), 1e-9);
@@ -123,7 +125,7 @@ struct CoachThroughForm : ::testing::Test {
         EXPECT_EQ(k.Placements(), f->LaskuriSiirto->Count());
         EXPECT_EQ(k.Swaps(), f->LaskuriVaihto->Count());
         EXPECT_EQ(k.Contradictions(), 0);
-        const std::vector<int> mine = k.RowIds();
+        const std::vector<int> mine = k.Row();
         for (std::size_t i = 0; i < row.size(); ++i)
             for (std::size_t j = i + 1; j < row.size(); ++j) {
                 if (row[i] == learn::NoCard || row[j] == learn::NoCard) continue;
@@ -187,7 +189,7 @@ TEST_F(CoachThroughForm, FollowsAGameThroughWastedComparisonSwapHandDragEqualCar
     Point(f->Ptr2, e2);
     ExpectMatches("after comparing equal cards");
     EXPECT_EQ(k.Recent().front().answer, play::Answer::Equal);
-    coach::OrderLayout layout = coach::LayOutOrder(k.Facts(), k.RowIds(), 364, 170);
+    coach::OrderLayout layout = coach::LayOutOrder(k.Facts(), k.Row(), 364, 170);
     EXPECT_NE(std::find(layout.equal.begin(), layout.equal.end(), std::pair{e1, e2}), layout.equal.end());
     EXPECT_EQ(layout.boxes[std::size_t(e1)].level, layout.boxes[std::size_t(e2)].level);
 

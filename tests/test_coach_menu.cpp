@@ -4,6 +4,7 @@
 #include "coach/Format.h"
 #include "coach/LearnMenu.h"
 #include "coach/Translations.h"
+#include "game/Jako.h"
 #include "game/vortmain.h"
 #include "ui/Screen.h"
 #include "ui/SysUtils.h"
@@ -63,16 +64,16 @@ struct LearnMenuOnForm : ::testing::Test {
     TFormVort* f = nullptr;
     coach::TLearnMenu* menu = nullptr;
     void SetUp() override {
-        FixRandomize(7);
+        jako::AsetaEnsimmainen(7);
         f = new TFormVort(Application);
-        menu = coach::Attach(*f, "en");
+        menu = coach::Attach(*f, *f, "en");
         f->Show();
         f->DoCreate();
         test::Settle();
     }
     void TearDown() override {
         delete f;
-        FixRandomize(0);
+        jako::AsetaEnsimmainen(std::nullopt);
     }
 };
 } // namespace

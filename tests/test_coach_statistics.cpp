@@ -4,6 +4,7 @@
 #include "coach/Plot.h"
 #include "coach/StatisticsForm.h"
 #include "coach/Translations.h"
+#include "game/Jako.h"
 #include "game/vortmain.h"
 #include "records/Records.h"
 #include "tests/support/TempDir.h"
@@ -133,9 +134,9 @@ TEST_F(Statistics, PlotPlacesAttemptsAndBounds) {
 TEST(StatisticsMenu, OpensTheWindowWithTheHistoryOfThisGame) {
     files::TempDir dir{"vorttula-stats"};
     records::Records history(dir.path() / "games.sqlite");
-    FixRandomize(7);
+    jako::AsetaEnsimmainen(7);
     auto* f = new TFormVort(Application);
-    coach::TLearnMenu* menu = coach::Attach(*f, "en", &history);
+    coach::TLearnMenu* menu = coach::Attach(*f, *f, "en", &history);
     f->Show();
     f->DoCreate();
     test::Settle();
@@ -149,5 +150,5 @@ TEST(StatisticsMenu, OpensTheWindowWithTheHistoryOfThisGame) {
     EXPECT_EQ(menu->StatisticsForm()->Cells()[1][0], "8");
     EXPECT_EQ(menu->StatisticsForm()->Cells()[1][1], "1");
     delete f;
-    FixRandomize(0);
+    jako::AsetaEnsimmainen(std::nullopt);
 }

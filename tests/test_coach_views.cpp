@@ -4,6 +4,7 @@
 #include "coach/Gauge.h"
 #include "coach/HowToPlay.h"
 #include "coach/OrderPicture.h"
+#include "tests/support/FedKnowledge.h"
 #include "ui/Layout.h"
 #include "ui/Translate.h"
 #include "ui/testing/TestSupport.h"
@@ -23,9 +24,8 @@ using play::Place;
 namespace {
 
 // Cards are identities to the coach: these stand for six cards and are never looked into.
-TKortti* Card(int i) {
-    static char cards[6];
-    return reinterpret_cast<TKortti*>(&cards[i]);
+play::CardId Card(int i) {
+    return 30 + i;
 }
 
 Place Slot(int s) {
@@ -34,8 +34,8 @@ Place Slot(int s) {
 
 // A game of six cards: comparisons, one of them between equal cards, a swap, a wasted comparison and a
 // card dragged away. `proving` compares the rest so that the facts prove the row in order.
-void Play(coach::Knowledge& k, bool proving) {
-    std::vector<TKortti*> row;
+void Play(play::Listener& k, bool proving) {
+    std::vector<play::CardId> row;
     for (int i = 0; i < 6; ++i)
         row.push_back(Card(i));
     k.NewGame();
@@ -62,16 +62,15 @@ void Play(coach::Knowledge& k, bool proving) {
 }
 
 // Two deals given the same answers, apart in their values.
-const std::map<const TKortti*, int> ValuesA{{Card(0), 2}, {Card(1), 5}, {Card(2), 9},
-                                            {Card(3), 9}, {Card(4), 9}, {Card(5), 12}};
-const std::map<const TKortti*, int> ValuesB{{Card(0), 1}, {Card(1), 3}, {Card(2), 13},
-                                            {Card(3), 7}, {Card(4), 7}, {Card(5), 2}};
+const std::map<play::CardId, int> ValuesA{{Card(0), 2}, {Card(1), 5}, {Card(2), 9},
+                                          {Card(3), 9}, {Card(4), 9}, {Card(5), 12}};
+const std::map<play::CardId, int> ValuesB{{Card(0), 1}, {Card(1), 3}, {Card(2), 13},
+                                          {Card(3), 7}, {Card(4), 7}, {Card(5), 2}};
 
 struct Coach {
-    explicit Coach(const std::map<const TKortti*, int>& values)
-        : knowledge([&values](const TKortti* c) { return values.at(c); }),
-          form(std::make_unique<coach::TCoachForm>(nullptr, knowledge)) {}
-    coach::Knowledge knowledge;
+    explicit Coach(const std::map<play::CardId, int>& values)
+        : knowledge(values), form(std::make_unique<coach::TCoachForm>(nullptr, knowledge.knowledge)) {}
+    FedKnowledge knowledge;
     std::unique_ptr<coach::TCoachForm> form;
     std::vector<std::uint32_t> Pixels() {
         form->Refresh();

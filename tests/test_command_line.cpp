@@ -197,8 +197,8 @@ struct ProgramRun {
     ProgramRun(std::vector<std::string_view> args, std::uint32_t clock, int cards = 0) {
         const CommandLine line = ParseCommandLine(args);
         EXPECT_EQ(line.action, CommandAction::Run);
-        jako::AsetaEnsimmainen(line.options.deal);
-        ui::FixRandomize(clock);
+        // Without a number asked for, the first deal takes the clock's.
+        jako::AsetaEnsimmainen(line.options.deal ? line.options.deal : std::optional<std::uint64_t>(clock));
         f = new TFormVort(ui::Application);
         f->Show();
         f->DoCreate();
@@ -212,7 +212,6 @@ struct ProgramRun {
     ~ProgramRun() {
         delete f;
         jako::AsetaEnsimmainen(std::nullopt);
-        ui::FixRandomize(0);
     }
     std::vector<int> Row() const {
         std::vector<int> ids;
@@ -231,7 +230,7 @@ TEST(CommandLine, TheSameDealNumberDealsTheSameRow) {
     {
         ProgramRun a({"--deal", "31337"}, 11);
         first = a.Row();
-        EXPECT_EQ(a.f->Jako(), 31337u);
+        EXPECT_EQ(a.f->DealNumber(), 31337u);
     }
     {
         ProgramRun b({"--deal=31337"}, 12345);
@@ -244,16 +243,16 @@ TEST(CommandLine, TheSameDealNumberDealsTheSameRow) {
     {
         ProgramRun d({}, 987654);
         fromClock = d.Row();
-        clockDeal = d.f->Jako();
+        clockDeal = d.f->DealNumber();
         d.f->New1Click(nullptr);
         ui::test::Settle();
         later = d.Row();
-        laterDeal = d.f->Jako();
+        laterDeal = d.f->DealNumber();
         // A new card count deals the same deal again.
         d.f->Cards51Click(d.f->Cards51);
         ui::test::Settle();
         laterFive = d.Row();
-        EXPECT_EQ(d.f->Jako(), laterDeal);
+        EXPECT_EQ(d.f->DealNumber(), laterDeal);
     }
     EXPECT_NE(later, fromClock);
     const std::string clockArg = std::to_string(clockDeal), laterArg = std::to_string(laterDeal);

@@ -1,5 +1,6 @@
 // Whole games through the main window: injected mouse input, the manual clock, a fixed shuffle.
 #include "game/AboutVort.h"
+#include "game/Jako.h"
 #include "game/vortmain.h"
 #include "ui/SysUtils.h"
 #include "ui/testing/TestSupport.h"
@@ -20,13 +21,20 @@ struct Game : ::testing::Test {
     void SetUp() override { Start(12345); }
     void TearDown() override {
         delete f;
-        FixRandomize(0);
+        jako::AsetaEnsimmainen(std::nullopt);
     }
     void Start(std::uint32_t seed) {
-        FixRandomize(seed);
+        jako::AsetaEnsimmainen(seed);
         f = new TFormVort(Application);
         f->Show();
         f->DoCreate();
+    }
+    // The slots the two hands point at, the left-hand one first.
+    std::pair<TPakka*, TPakka*> Pointed() const {
+        auto* a = dynamic_cast<TPakka*>(f->Ptr1->FocusControl());
+        auto* b = dynamic_cast<TPakka*>(f->Ptr2->FocusControl());
+        if (f->Ptr2->Left() < f->Ptr1->Left()) std::swap(a, b);
+        return {a, b};
     }
     std::vector<TPakka*> Slots() const { // left to right
         std::vector<TPakka*> v;
@@ -127,7 +135,7 @@ TEST_F(Game, EveryCardCountDealsThatManyAndTheButtonsTurnTheCards) {
         test::Settle();
         EXPECT_EQ(CardsOnTable(), c.dealt) << c.item->Caption();
         EXPECT_EQ(f->Pakka->kortteja(), 52 - c.dealt);
-        EXPECT_EQ(f->Kortteja(), int(c.item->Tag()));
+        EXPECT_EQ(f->CardCount(), int(c.item->Tag()));
     }
     ClickOn(f->ButtonNayta);
     EXPECT_TRUE(f->ButtonPiilota->Visible());
@@ -244,8 +252,7 @@ TEST_F(Game, SwapsWithAnEmptySlotStopWhereTheyHaveNothingToMove) {
     // The empty, hidden slot at visual position 5 counts 0: the button on its side lights.
     Point(f->Ptr1, slots[5]);
     Point(f->Ptr2, slots[1]);
-    ASSERT_EQ(f->P1(), slots[1]);
-    ASSERT_EQ(f->P2(), slots[5]);
+    ASSERT_EQ(Pointed(), std::pair(slots[1], slots[5]));
     ASSERT_TRUE(f->ButtonRight->Enabled());
     ClickOn(f->ButtonRight);
     test::Settle();
@@ -377,8 +384,9 @@ TEST_F(Game, ADealCompletesOnlyAtItsLastArrival) {
         auto slots = Slots();
         EXPECT_EQ(f->Ptr1->FocusControl(), c.item ? slots[1] : f->Poytap1);
         EXPECT_EQ(f->Ptr2->FocusControl(), c.item ? slots[0] : f->Poytap9);
-        ASSERT_TRUE(f->P1() && f->P2());
-        int left = f->P1()->anna_arvo(), right = f->P2()->anna_arvo();
+        const auto [p1, p2] = Pointed();
+        ASSERT_TRUE(p1 && p2);
+        int left = p1->anna_arvo(), right = p2->anna_arvo();
         ASSERT_NE(left, right) << "pick slots whose cards differ";
         EXPECT_EQ(f->ButtonLeft->Enabled(), left < right);
         EXPECT_EQ(f->ButtonRight->Enabled(), left > right);

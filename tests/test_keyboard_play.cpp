@@ -1,5 +1,6 @@
 // Playing by keyboard: keys move the marks and press the lit arrow exactly as the mouse does, and leave
 // the window's own keys (Tab, the buttons' letters, Space) as they were.
+#include "game/Jako.h"
 #include "game/vortmain.h"
 #include "ui/SysUtils.h"
 #include "ui/testing/TestSupport.h"
@@ -27,7 +28,7 @@ struct KeyboardPlay : ::testing::Test {
     Log log;
 
     void SetUp() override {
-        FixRandomize(7);
+        jako::AsetaEnsimmainen(7);
         f = new TFormVort(Application);
         f->Show();
         f->DoCreate();
@@ -38,7 +39,7 @@ struct KeyboardPlay : ::testing::Test {
     }
     void TearDown() override {
         delete f;
-        FixRandomize(0);
+        jako::AsetaEnsimmainen(std::nullopt);
     }
     std::vector<int> Row() {
         std::vector<int> v;

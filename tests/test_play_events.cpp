@@ -1,4 +1,5 @@
 // What the main window reports of play: a scripted game through the form, the events in their order.
+#include "game/Jako.h"
 #include "game/vortmain.h"
 #include "ui/SysUtils.h"
 #include "ui/testing/TestSupport.h"
@@ -15,9 +16,9 @@ namespace {
 // Writes each event as a line; cards by the slot they were dealt to ("c0" the leftmost).
 struct Recorder : play::Listener {
     std::vector<std::string> lines;
-    std::map<TKortti*, std::string> names;
+    std::map<play::CardId, std::string> names;
 
-    std::string Name(TKortti* k) {
+    std::string Name(play::CardId k) {
         auto it = names.find(k);
         return it == names.end() ? "?" : it->second;
     }
@@ -36,7 +37,7 @@ struct Recorder : play::Listener {
         }
     }
     void NewGame() override { lines.push_back("new game"); }
-    void DealCompleted(const std::vector<TKortti*>& row) override {
+    void DealCompleted(const std::vector<play::CardId>& row) override {
         names.clear();
         for (std::size_t i = 0; i < row.size(); ++i)
             names[row[i]] = "c" + std::to_string(i);
@@ -45,13 +46,13 @@ struct Recorder : play::Listener {
     void Placed(play::Mark m, int slot) override {
         lines.push_back(std::string(m == play::Mark::Red ? "red" : "yellow") + " at " + std::to_string(slot));
     }
-    void Compared(TKortti* l, TKortti* r, play::Answer a) override {
+    void Compared(play::CardId l, play::CardId r, play::Answer a) override {
         const char* sign = a == play::Answer::LeftSmaller    ? " < "
                            : a == play::Answer::RightSmaller ? " > "
                                                              : " = ";
         lines.push_back("compared " + Name(l) + sign + Name(r));
     }
-    void CardMoved(TKortti* k, play::Place from, play::Place to, play::Move why) override {
+    void CardMoved(play::CardId k, play::Place from, play::Place to, play::Move why) override {
         if (why == play::Move::Deal || why == play::Move::Gather) return; // many; counted elsewhere
         const char* how = why == play::Move::Swap ? " in a swap" : " by hand";
         lines.push_back("moved " + Name(k) + " " + At(from) + " to " + At(to) + how);
@@ -68,7 +69,7 @@ struct PlayEvents : ::testing::Test {
     Recorder rec;
 
     void SetUp() override {
-        FixRandomize(2024);
+        jako::AsetaEnsimmainen(2024);
         f = new TFormVort(Application);
         f->AddListener(&rec);
         f->Show();
@@ -77,7 +78,7 @@ struct PlayEvents : ::testing::Test {
     }
     void TearDown() override {
         delete f;
-        FixRandomize(0);
+        jako::AsetaEnsimmainen(std::nullopt);
     }
     void ClickOn(TControl* c, int x, int y, TMouseButton b = mbLeft) {
         TPoint p = test::OnForm(c, x, y);

@@ -2,6 +2,7 @@
 // that no card is lost or doubled. VORTTULA_PLAY_SESSIONS and VORTTULA_PLAY_ACTIONS make the run longer.
 #include "coach/LearnMenu.h"
 #include "game/AboutVort.h"
+#include "game/Jako.h"
 #include "game/vortmain.h"
 #include "motion/Liikkuva.h"
 #include "motion/raahattava.h"
@@ -46,10 +47,11 @@ int EnvInt(const char* name, int def) {
 class Session {
   public:
     explicit Session(std::uint32_t seed, bool devil = false) {
-        FixRandomize(seed ? seed : 1);
+        jako::AsetaEnsimmainen(seed ? seed : 1);
         f = new TFormVort(Application);
-        learn = coach::Attach(*f, "en"); // the coach open beside the game, and checked with it
+        learn = coach::Attach(*f, *f, "en"); // the coach open beside the game, and checked with it
         if (devil) learn->Devil1->Click();
+        answers.dealer = f;
         f->AddListener(&answers);
         learn->CoachForm()->Show();
         about = new TAboutBox(Application);
@@ -61,7 +63,7 @@ class Session {
         delete about;
         AboutBox = nullptr;
         delete f;
-        FixRandomize(0);
+        jako::AsetaEnsimmainen(std::nullopt);
         SetCaptureControl(nullptr);
     }
 
@@ -208,10 +210,16 @@ class Session {
         if (k.Contradictions()) err << "the coach took a card for another; ";
         err << answers.Broken();
         if (settled && !k.Dealing()) {
-            std::vector<TKortti*> row;
-            for (TPakka* p : f->NakyvatPaikat())
-                row.push_back(p->kortteja() ? p->kortit()[0] : nullptr);
-            if (row != k.Row()) err << "the coach's row is not the table's; ";
+            std::vector<play::CardId> row;
+            for (int i = 0; i < f->ShownSlots(); ++i)
+                row.push_back(f->CardIn(i));
+            if (row != k.Row()) {
+                err << "the coach's row is not the table's:";
+                for (std::size_t i = 0; i < std::max(row.size(), k.Row().size()); ++i)
+                    err << " " << (i < row.size() ? row[i] : -9) << "/"
+                        << (i < k.Row().size() ? k.Row()[i] : -9);
+                err << "; ";
+            }
         }
         return err.str();
     }

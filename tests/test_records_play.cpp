@@ -59,6 +59,19 @@ std::vector<Attempt> Seed(const fs::path& file, int count) {
     return stored;
 }
 
+// Many more events, and a page in their midst overwritten: one that neither reading the attempts nor a
+// store goes through.
+void DamageAnEventsPage(const fs::path& file) {
+    records::Database(file.string(), records::Database::Mode::ReadWriteCreate)
+        .exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 25599) "
+              "INSERT INTO events SELECT 1000 + i / 100, i % 100, i * 10, 2, i % 52, (i + 7) % 52, 1 FROM n");
+    std::string bytes = files::BytesOf(file);
+    const std::size_t page = 4096, at = bytes.size() / page / 2 * page;
+    for (std::size_t i = 0; i < page; ++i)
+        bytes[at + i] = char((i * 7919 + 13) % 251);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 struct RecordsInPlay : ::testing::Test {
     files::TempDir dir{"vorttula-play"};
     fs::path file = dir.path() / "vorttula" / "games.sqlite";
@@ -69,15 +82,14 @@ struct RecordsInPlay : ::testing::Test {
     void TearDown() override {
         Close();
         jako::AsetaEnsimmainen(std::nullopt);
-        FixRandomize(0);
     }
     // The program's start: the history first, then the window, the menu, the first deal landing.
     void Start(std::optional<std::uint64_t> deal, records::Options options = {}) {
         if (!history) history = std::make_unique<records::Records>(file, options);
-        jako::AsetaEnsimmainen(deal);
-        FixRandomize(2024);
+        // Without a number asked for, the clock gives the first deal's.
+        jako::AsetaEnsimmainen(deal ? deal : std::optional<std::uint64_t>(2024));
         f = new TFormVort(Application);
-        menu = coach::Attach(*f, "en", history.get());
+        menu = coach::Attach(*f, *f, "en", history.get());
         f->Show();
         f->DoCreate();
         test::Settle();
@@ -201,12 +213,12 @@ TEST_F(RecordsInPlay, AttemptsPlayedOnTheWindowAreStoredWhole) {
     // A deal given up for a new one, then a deal left as the program closes.
     f->New1Click(nullptr);
     test::Settle();
-    const std::uint64_t second = f->Jako();
+    const std::uint64_t second = f->DealNumber();
     const std::vector<int> secondRow = Row();
     Point(f->Ptr2, 6);
     f->New1Click(nullptr);
     test::Settle();
-    const std::uint64_t third = f->Jako();
+    const std::uint64_t third = f->DealNumber();
     Close();
     stored = records::Records(file).attempts();
     ASSERT_EQ(stored.size(), 3u);
@@ -225,7 +237,7 @@ TEST_F(RecordsInPlay, AttemptsPlayedOnTheWindowAreStoredWhole) {
     // The later deals' numbers deal their rows again, from a fresh deck.
     Start(second);
     EXPECT_EQ(Row(), secondRow);
-    EXPECT_EQ(f->Jako(), second);
+    EXPECT_EQ(f->DealNumber(), second);
 
     // Sorted by a demonstration and then shown: in order, nothing out of order.
     ASSERT_EQ(menu->Demonstration->Start(learn::StrategyKind::FewestComparisons), "");
@@ -248,7 +260,6 @@ TEST_F(RecordsInPlay, AFileTheGameCannotUseLeavesItPlaying) {
     struct Setup {
         fs::path file; // where the game keeps its records
         records::Options options;
-        std::shared_ptr<void> hold; // kept while the game runs
     };
     struct Case {
         const char* name;
@@ -262,31 +273,27 @@ TEST_F(RecordsInPlay, AFileTheGameCannotUseLeavesItPlaying) {
          [](const fs::path& file) {
              const fs::path plain = file.parent_path() / "plain";
              std::ofstream(plain) << "not a folder";
-             return Setup{plain / "games.sqlite", {}, nullptr};
+             return Setup{plain / "games.sqlite", {}};
          },
          "cannot be opened"},
         {"read-only",
          [](const fs::path& file) {
              records::Options o;
              o.readOnly = true;
-             return Setup{file, o, nullptr};
+             return Setup{file, o};
          },
          "is read-only"},
-        {"a second game holds the lock",
+        {"an events page overwritten",
          [](const fs::path& file) {
-             auto other =
-                 std::make_shared<records::Database>(file.string(), records::Database::Mode::ReadWriteCreate);
-             other->exec("BEGIN EXCLUSIVE");
-             records::Options o;
-             o.busyTimeoutMs = 0;
-             return Setup{file, o, other};
+             DamageAnEventsPage(file);
+             return Setup{file, {}};
          },
-         "another running game is using"},
+         "is damaged", true, true, false},
         {"truncated",
          [](const fs::path& file) {
              const std::string bytes = files::BytesOf(file);
              std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
-             return Setup{file, {}, nullptr};
+             return Setup{file, {}};
          },
          "is damaged", true, true, false},
         {"garbage",
@@ -295,14 +302,14 @@ TEST_F(RecordsInPlay, AFileTheGameCannotUseLeavesItPlaying) {
              for (std::size_t i = 0; i < bytes.size(); ++i)
                  bytes[i] = char((i * 7919 + 13) % 251);
              std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-             return Setup{file, {}, nullptr};
+             return Setup{file, {}};
          },
          "is damaged", true, true, false},
         {"the disk fills as an attempt is stored",
          [](const fs::path& file) {
              records::Options o;
              o.maxPages = std::int64_t(fs::file_size(file) / 4096);
-             return Setup{file, o, nullptr};
+             return Setup{file, o};
          },
          "is full", false, false},
     };
@@ -342,7 +349,6 @@ TEST_F(RecordsInPlay, AFileTheGameCannotUseLeavesItPlaying) {
         EXPECT_EQ(Row().size(), 8u);
         Close();
         history.reset();
-        s.hold.reset();
 
         if (c.unchanged) {
             EXPECT_TRUE(files::BytesOf(file) == bytes) << "the file was changed";
@@ -351,4 +357,49 @@ TEST_F(RecordsInPlay, AFileTheGameCannotUseLeavesItPlaying) {
             EXPECT_EQ(records::Records(file).attempts(), earlier);
         }
     }
+}
+
+// Another program holds the file as an attempt ends: records stay on and the attempt waits. Once the file is
+// free, the next attempt's store puts both in, in the order played; a lock held past the end loses only the
+// attempt in play, and the end says so.
+TEST_F(RecordsInPlay, ALockOnTheFileKeepsTheAttemptUntilItPasses) {
+    fs::create_directories(file.parent_path());
+    const std::vector<Attempt> earlier = Seed(file, 2);
+    records::Options o;
+    o.busyTimeoutMs = 0;
+    Start(77, o);
+    ASSERT_TRUE(history->enabled()) << history->whyOff();
+    const auto lock = [this] {
+        auto other =
+            std::make_shared<records::Database>(file.string(), records::Database::Mode::ReadWriteCreate);
+        other->exec("BEGIN EXCLUSIVE");
+        return other;
+    };
+    auto other = lock();
+    Point(f->Ptr1, 3);
+    ClickOn(f->ButtonNayta, 5, 5);
+    EXPECT_TRUE(history->enabled()) << history->whyOff();
+    EXPECT_NE(history->note().find("another program holds"), std::string::npos) << history->note();
+    other.reset();
+    f->New1Click(nullptr);
+    test::Settle();
+    Point(f->Ptr2, 6);
+    f->New1Click(nullptr);
+    test::Settle();
+    EXPECT_EQ(history->note(), "");
+    std::vector<Attempt> stored = records::Records(file).attempts();
+    ASSERT_EQ(stored.size(), 4u);
+    EXPECT_EQ(std::vector<Attempt>(stored.begin(), stored.begin() + 2), earlier);
+    EXPECT_EQ(stored[2].deal, 77u);
+    EXPECT_NE(stored[2].ending, records::Ending::NewGame);
+    EXPECT_EQ(stored[3].ending, records::Ending::NewGame);
+
+    other = lock();
+    Close();
+    testing::internal::CaptureStderr();
+    history.reset();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the last attempt of this run was not saved"), std::string::npos) << said;
+    other.reset();
+    EXPECT_EQ(records::Records(file).attempts(), stored);
 }

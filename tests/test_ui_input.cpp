@@ -183,7 +183,7 @@ TEST_F(Board, AControlDestroyedByItsOwnEventGetsNoMoreOfThatInput) {
     doomed->Show();
     int presses = 0;
     doomed->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
-    doomed->OnInput = [&](TObject*) { delete doomed; };
+    doomed->OnInput.Add(*doomed, [&](TObject*) { delete doomed; });
     int forms = Application->ComponentCount();
     test::MousePress(doomed, 20, 20);
     EXPECT_EQ(presses, 0);

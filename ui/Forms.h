@@ -1,6 +1,7 @@
 #pragma once
 // Forms and the application object.
 #include "ui/Clock.h"
+#include "ui/Hook.h"
 #include "ui/Input.h"
 #include "ui/Menus.h"
 #include "ui/MessageQueue.h"
@@ -42,8 +43,8 @@ class TForm : public TWinControl, public MenuHost {
     // The window was shown or hidden (closed); a menu item that shows it can follow.
     TNotifyEvent OnShow, OnHide;
     // The user pressed a mouse button or a key in the window, before the press goes anywhere; calls made
-    // by code (a handler called directly, Click()) are not input.
-    TNotifyEvent OnInput;
+    // by code (a handler called directly, Click()) are not input. Many features watch it.
+    THook<TObject*> OnInput;
     // A mouse event from the native window, at a point of the client area: OnInput first, then the layer's
     // routing.
     void MouseInput(input::MouseKind kind, TMouseButton button, TShiftState shift, int x, int y);
@@ -95,9 +96,6 @@ class TApplication : public TComponent {
     // the platform's real one.
     explicit TApplication(std::unique_ptr<Platform> platform, std::unique_ptr<Clock> clock = nullptr);
     ~TApplication() override;
-
-    void Initialize() {}
-    bool MainFormOnTaskBar = false;
 
     template <class T> void CreateForm(T*& ref) {
         auto* form = new T(this);

@@ -15,19 +15,7 @@ int Random(int n) {
     return int((std::uint64_t(RandSeed) * std::uint64_t(n)) >> 32);
 }
 
-namespace {
-std::uint32_t gFixedSeed = 0;
-}
-
-void FixRandomize(std::uint32_t seed) {
-    gFixedSeed = seed;
-}
-
 void Randomize() {
-    if (gFixedSeed) {
-        RandSeed = gFixedSeed;
-        return;
-    }
     auto t = std::chrono::system_clock::now().time_since_epoch();
     RandSeed = std::uint32_t(std::chrono::duration_cast<std::chrono::microseconds>(t).count());
 }

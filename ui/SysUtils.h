@@ -10,8 +10,6 @@ extern std::uint32_t RandSeed;
 int Random(int n);
 // Seeds the generator from the clock.
 void Randomize();
-// Tests fix what Randomize seeds with; 0 goes back to the clock.
-void FixRandomize(std::uint32_t seed);
 // Nearest integer, halves to the even neighbour.
 std::int64_t Round(double x);
 std::string IntToStr(std::int64_t v);

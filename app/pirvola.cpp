@@ -48,10 +48,8 @@ int main(int argc, char** argv) {
         records::Records history;
         jako::AsetaEnsimmainen(line.options.deal);
         ui::TApplication app(ui::qt::CreatePlatform());
-        app.Initialize();
-        app.MainFormOnTaskBar = true;
         app.CreateForm(FormVort);
-        coach::Attach(*FormVort, "", &history);
+        coach::Attach(*FormVort, *FormVort, "", &history);
         app.Run();
         return 0;
     } catch (const std::exception& e) {
