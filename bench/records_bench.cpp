@@ -1,11 +1,14 @@
-// The records store on a real file: storing one attempt as a game ends, and the figures the statistics
-// window reads over a long history.
+// The records store on a real file: storing one attempt as a game ends, the figures the statistics
+// window reads over a long history, and the check of the whole file before a run's first write.
+#include "records/Database.h"
+#include "records/FileCheck.h"
 #include "records/Records.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -99,16 +102,48 @@ void BM_SeriesOver10000(benchmark::State& state) {
 }
 BENCHMARK(BM_SeriesOver10000)->Unit(benchmark::kMillisecond);
 
-// What opening the statistics window costs from nothing: the file opened and checked, figures and plot read.
+// What opening the statistics window costs from nothing: the file opened and looked at, figures and plot
+// read. The check of the whole file goes to a thread of its own; waiting for it as the records close is
+// left out.
 void BM_OpenAndReadOver10000(benchmark::State& state) {
     const fs::path& file = longHistory();
     for (auto _ : state) {
-        Records r(file);
-        benchmark::DoNotOptimize(r.statistics());
-        benchmark::DoNotOptimize(r.series(9));
+        auto r = std::make_unique<Records>(file);
+        benchmark::DoNotOptimize(r->statistics());
+        benchmark::DoNotOptimize(r->series(9));
+        state.PauseTiming();
+        r.reset();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenAndReadOver10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndReadOver10000)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// SQLite's check of every page, as the records' own thread runs it before the first write of a run.
+void BM_CheckWholeFileOf10000(benchmark::State& state) {
+    const fs::path& file = longHistory();
+    for (auto _ : state) {
+        Database db(file.string(), Database::Mode::ReadOnly);
+        if (!soundThroughout(db)) state.SkipWithError("the file is damaged");
+    }
+}
+BENCHMARK(BM_CheckWholeFileOf10000)->Unit(benchmark::kMillisecond);
+
+// The window's thread at the first store of a run over a long history, the file first asked about then: it
+// is opened and looked at, its check handed to a thread, and the attempt kept until the check has passed.
+// The end of the run, which waits for the check and puts the attempt in, is left out.
+void BM_FirstStoreOver10000(benchmark::State& state) {
+    const fs::path& file = longHistory();
+    const Attempt a = attemptOf(13, 200, 1);
+    for (auto _ : state) {
+        auto r = std::make_unique<Records>(file);
+        benchmark::DoNotOptimize(r->store(a));
+        state.PauseTiming();
+        if (!r->finish().empty() || !r->enabled()) state.SkipWithError("not stored");
+        r.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstStoreOver10000)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 

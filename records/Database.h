@@ -25,7 +25,8 @@ class Statement;
 
 class Database {
   public:
-    enum class Mode { ReadWriteCreate, ReadOnly };
+    // ReadWrite opens only a file that is there.
+    enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly };
 
     Database(const std::string& path, Mode mode);
     ~Database();

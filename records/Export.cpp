@@ -24,7 +24,11 @@ std::string exportCsv(const fs::path& file, const std::string& target, std::ostr
         Records history(file, options);
         // Opened for reading only, the file is always "read-only"; anything else means it cannot be read.
         if (!history.enabled() && history.fault() != Fault::ReadOnly) return history.whyOff();
-        if (!history.exportCsv(text)) return "the records in " + file.string() + " could not be read";
+        // A read that finds damage says so as the game would.
+        if (!history.exportCsv(text))
+            return history.fault() != Fault::ReadOnly
+                       ? history.whyOff()
+                       : "the records in " + file.string() + " could not be read";
     }
     if (target == "-") {
         standardOut << text.str() << std::flush;

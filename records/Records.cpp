@@ -2,11 +2,12 @@
 
 #include "records/Csv.h"
 #include "records/Database.h"
-
-#include <sqlite3.h>
+#include "records/FileCheck.h"
+#include "records/Keeper.h"
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <utility>
@@ -16,37 +17,6 @@ namespace fs = std::filesystem;
 namespace records {
 
 namespace {
-
-constexpr std::int64_t SchemaVersion = 1;
-
-// The deal keeps its 64 bits in SQLite's signed integer; ending and kind are the enums' numbers.
-constexpr const char* Schema = R"(
-CREATE TABLE attempts (
-    id INTEGER PRIMARY KEY,
-    started_ms INTEGER NOT NULL,
-    deal INTEGER NOT NULL,
-    cards INTEGER NOT NULL,
-    row TEXT NOT NULL,
-    ending INTEGER NOT NULL CHECK (ending BETWEEN 1 AND 4),
-    comparisons INTEGER NOT NULL,
-    wasted INTEGER NOT NULL,
-    placements INTEGER NOT NULL,
-    swaps INTEGER NOT NULL,
-    pairs_out_of_order INTEGER NOT NULL
-);
-CREATE INDEX attempts_by_cards ON attempts (cards, started_ms);
-CREATE TABLE events (
-    attempt INTEGER NOT NULL REFERENCES attempts (id),
-    seq INTEGER NOT NULL,
-    t_ms INTEGER NOT NULL,
-    kind INTEGER NOT NULL CHECK (kind BETWEEN 1 AND 7),
-    a INTEGER NOT NULL,
-    b INTEGER NOT NULL,
-    c INTEGER NOT NULL,
-    PRIMARY KEY (attempt, seq)
-) WITHOUT ROWID;
-PRAGMA user_version = 1;
-)";
 
 // Folders are made private, as the XDG base directories want.
 std::error_code makeFolders(const fs::path& dir) {
@@ -59,54 +29,6 @@ std::error_code makeFolders(const fs::path& dir) {
         return fs::is_directory(dir, ec) ? std::error_code()
                                          : std::make_error_code(std::errc::not_a_directory);
     return {err, std::generic_category()};
-}
-
-Fault classify(int code) {
-    switch (code) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return Fault::Locked;
-    case SQLITE_READONLY:
-        return Fault::ReadOnly;
-    case SQLITE_FULL:
-        return Fault::Full;
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        return Fault::Damaged;
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-        return Fault::CannotOpen;
-    default:
-        return Fault::Failed;
-    }
-}
-
-std::string reason(Fault fault, const fs::path& file, const std::string& detail) {
-    std::string f = file.string();
-    switch (fault) {
-    case Fault::None:
-        return {};
-    case Fault::NoHome:
-        return "Records are off: there is no home folder to keep them in";
-    case Fault::CannotOpen:
-        return "Records are off: " + f + " cannot be opened (" + detail + ")";
-    case Fault::Locked:
-        return "Records are off: another running game is using " + f;
-    case Fault::ReadOnly:
-        return "Records are off: " + f + " is read-only";
-    case Fault::Full:
-        return "Records are off: the disk holding " + f + " is full";
-    case Fault::Damaged:
-        return "Records are off: the file " + f + " is damaged; it was left as it is";
-    case Fault::Newer:
-        return "Records are off: " + f + " comes from a newer version of the game; it was left as it is";
-    case Fault::Foreign:
-        return "Records are off: " + f + " is not a file of this game; it was left as it is";
-    case Fault::Failed:
-        return "Records are off: " + f + " could not be used (" + detail + ")";
-    }
-    return {};
 }
 
 std::vector<int> parseRow(const std::string& s) {
@@ -138,9 +60,20 @@ fs::path defaultPath() {
 
 Records::Records() : Records(defaultPath()) {}
 
-Records::Records(fs::path file, Options options) : file_(std::move(file)), options_(options) {}
+Records::Records(fs::path file, Options options)
+    : file_(std::move(file)), options_(options),
+      keeper_(std::make_unique<Keeper>(Keeper::Settings{file_, options_.busyTimeoutMs, options_.maxPages,
+                                                        options_.checkAtOncePages, options_.retryMs})) {}
 
-Records::~Records() = default;
+Records::~Records() {
+    std::string line = finish();
+    if (!line.empty()) std::fprintf(stderr, "vorttula: %s\n", line.c_str());
+}
+
+void Records::refresh() {
+    openOnce();
+    collect();
+}
 
 void Records::openOnce() {
     if (std::exchange(tried_, true)) return;
@@ -155,8 +88,15 @@ void Records::openOnce() {
 
 void Records::open() {
     if (file_.empty()) return turnOff(Fault::NoHome, {});
+    // SQLite would only find out on its first read, and say so differently as a reader and as a writer.
+    std::error_code ec;
+    if (fs::exists(file_, ec) && !fs::is_regular_file(file_, ec)) {
+        return turnOff(Fault::CannotOpen, fs::is_directory(file_, ec)
+                                              ? std::make_error_code(std::errc::is_a_directory).message()
+                                              : "not a regular file");
+    }
     if (!options_.readOnly) {
-        if (auto ec = makeFolders(file_.parent_path())) return turnOff(Fault::CannotOpen, ec.message());
+        if (auto e = makeFolders(file_.parent_path())) return turnOff(Fault::CannotOpen, e.message());
     }
 
     db_ = std::make_unique<Database>(file_.string(), options_.readOnly ? Database::Mode::ReadOnly
@@ -164,79 +104,60 @@ void Records::open() {
     db_->busyTimeout(options_.busyTimeoutMs);
     if (options_.maxPages > 0)
         db_->exec(("PRAGMA max_page_count = " + std::to_string(options_.maxPages)).c_str());
-    std::int64_t version = db_->integer("PRAGMA user_version");
-    if (version > SchemaVersion) return turnOff(Fault::Newer, {});
-    if (version == 0) {
-        if (db_->integer("SELECT count(*) FROM sqlite_master") > 0) return turnOff(Fault::Foreign, {});
-        if (db_->readOnly()) return turnOff(Fault::ReadOnly, {});
-        Transaction t(*db_, Transaction::Kind::Immediate);
-        // Another game may have begun the file since the look above.
-        if (db_->integer("PRAGMA user_version") == 0) db_->exec(Schema);
-        t.commit();
-    } else {
-        // A damaged file must stay as it is, so it is found before anything is written. SQLite itself finds
-        // a cut file or a foreign header and checks every page it reads, and a store reads each page it
-        // changes. The older pages of attempts it does not read are checked here; the events pages, most of
-        // the file, are not, as that would make a long history a noticeable wait at start.
-        Statement check(*db_, "PRAGMA quick_check(attempts)");
-        if (!check.step() || check.text(0) != "ok") return turnOff(Fault::Damaged, {});
+    Fault found;
+    try {
+        found = examine(*db_, !options_.readOnly);
+    } catch (const DatabaseError& e) {
+        if (options_.readOnly || classify(e.code()) != Fault::Locked) throw;
+        // A passing state: what this run stores waits until the file has been looked at.
+        return keeper_->heldAtOpening();
     }
+    if (found != Fault::None) return turnOff(found, {});
     ready_ = true;
-    if (db_->readOnly()) turnOff(Fault::ReadOnly, {});
+    if (db_->readOnly()) return turnOff(Fault::ReadOnly, {});
+    // SQLite checks each page it reads, and a store reads only the pages it changes: a damaged page
+    // elsewhere would go unnoticed, and the file be written to.
+    keeper_->check(*db_);
+}
+
+void Records::collect() {
+    Keeper::State s = keeper_->state();
+    if (s.sound) ready_ = true;
+    if (s.fault != Fault::None && fault_ == Fault::None) turnOff(s.fault, s.detail);
+    const bool on = fault_ == Fault::None;
+    note_ = on && s.held && s.waiting > 0 ? heldNote(file_, s.waiting) : std::string();
+    kept_ = on ? s.waiting : 0;
 }
 
 void Records::turnOff(Fault fault, const std::string& detail) {
     fault_ = fault;
     why_ = reason(fault, file_, detail);
+    note_.clear();
+    kept_ = 0;
+    keeper_->drop(fault, detail);
     // The history stays readable when only writing failed; a file that is not known to be whole is let go.
     if (!ready_ || fault == Fault::Damaged || fault == Fault::Failed) db_.reset();
 }
 
 bool Records::store(const Attempt& a) {
-    if (!enabled()) return false;
-    try {
-        Transaction t(*db_, Transaction::Kind::Immediate);
-        Statement attempt(*db_,
-                          "INSERT INTO attempts (started_ms, deal, cards, row, ending, comparisons, wasted, "
-                          "placements, swaps, pairs_out_of_order) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const Figures& f = a.figures;
-        attempt.bind(1, a.startedMs)
-            .bind(2, static_cast<std::int64_t>(a.deal))
-            .bind(3, a.cards)
-            .bind(4, rowText(a.row))
-            .bind(5, static_cast<int>(a.ending))
-            .bind(6, f.comparisons)
-            .bind(7, f.wasted)
-            .bind(8, f.placements)
-            .bind(9, f.swaps)
-            .bind(10, f.pairsOutOfOrder)
-            .run();
-        std::int64_t id = db_->lastInsertId();
-        Statement event(
-            *db_, "INSERT INTO events (attempt, seq, t_ms, kind, a, b, c) VALUES (?, ?, ?, ?, ?, ?, ?)");
-        std::int64_t seq = 0;
-        for (const Event& e : a.events) {
-            event.bind(1, id)
-                .bind(2, seq++)
-                .bind(3, e.tMs)
-                .bind(4, static_cast<int>(e.kind))
-                .bind(5, e.a)
-                .bind(6, e.b)
-                .bind(7, e.c)
-                .run();
-        }
-        t.commit();
-        return true;
-    } catch (const DatabaseError& e) {
-        turnOff(classify(e.code()), e.what());
-    } catch (const std::exception& e) {
-        turnOff(Fault::Failed, e.what());
-    }
-    return false;
+    refresh();
+    if (fault_ != Fault::None || finished_) return false;
+    bool saved = keeper_->store(a, *db_);
+    collect();
+    return saved && fault_ == Fault::None;
+}
+
+std::string Records::finish() {
+    if (std::exchange(finished_, true) || !tried_) return {};
+    std::size_t lost = keeper_->finish(fault_ == Fault::None ? db_.get() : nullptr);
+    Keeper::State s = keeper_->state();
+    collect();
+    if (lost == 0) return {};
+    return lostLine(file_, lost, s.held && fault_ == Fault::None, why_);
 }
 
 template <class F> bool Records::reading(F&& body) {
-    openOnce();
+    refresh();
     if (!db_) return false;
     try {
         // One read transaction: a game storing meanwhile is seen whole or not at all.

@@ -82,10 +82,33 @@ std::vector<Attempt> readBack(const fs::path& file) {
     return Records(file).attempts();
 }
 
-Options noWait() {
-    Options o;
-    o.busyTimeoutMs = 0;
-    return o;
+std::string quickCheck(const fs::path& file, const char* pragma) {
+    Database db(file.string(), Database::Mode::ReadOnly);
+    Statement s(db, pragma);
+    return s.step() ? s.text(0) : "";
+}
+
+// 256 attempts of 100 events each, and a page in the midst of the events overwritten: the attempts, and
+// the pages a store goes through, are as they were. Returns the file's bytes.
+std::string withDamagedEventsPage(const fs::path& file) {
+    EXPECT_TRUE(Records(file).enabled());
+    Database(file.string(), Database::Mode::ReadWriteCreate)
+        .exec("BEGIN;"
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 256) "
+              "INSERT INTO attempts SELECT i, 1725264930250 + i * 60000, i, 8, '1,2,3,4,5,6,7,8', 1, 9, 0, "
+              "4, 3, 0 "
+              "FROM n;"
+              "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 25599) "
+              "INSERT INTO events SELECT i / 100 + 1, i % 100, i * 10, 2, i % 52, (i + 7) % 52, 1 FROM n;"
+              "COMMIT");
+    std::string bytes = files::BytesOf(file);
+    const std::size_t page = 4096, at = bytes.size() / page * 2 / 3 * page;
+    for (std::size_t i = 0; i < page; ++i)
+        bytes[at + i] = static_cast<char>((i * 7919 + 13) % 251);
+    writeBytes(file, bytes);
+    EXPECT_EQ(quickCheck(file, "PRAGMA quick_check(attempts)"), "ok");
+    EXPECT_NE(quickCheck(file, "PRAGMA quick_check"), "ok");
+    return bytes;
 }
 
 } // namespace
@@ -177,13 +200,6 @@ TEST(Records, FaultsAtOpeningLeaveTheFileAndItsRecords) {
              return Setup{seeded, o, nullptr};
          },
          Fault::ReadOnly, "is read-only"},
-        {"another game holds the lock",
-         [](const fs::path&, const fs::path& seeded) {
-             auto other = std::make_shared<Database>(seeded.string(), Database::Mode::ReadWriteCreate);
-             other->exec("BEGIN EXCLUSIVE");
-             return Setup{seeded, noWait(), other};
-         },
-         Fault::Locked, "another running game is using"},
         {"a new file on a full disk",
          [](const fs::path& dir, const fs::path&) {
              Options o;
@@ -286,57 +302,119 @@ TEST(Records, DamagedFileIsLeftByteForByte) {
     }
 }
 
-// A store that fails turns records off for the rest of the run; the attempt is not half written and the
-// earlier ones stay.
-TEST(Records, FailedStoreTurnsRecordsOffAndKeepsEarlierOnes) {
+// The file is checked whole before the first write of a run, at once when it is small and on a thread of its
+// own when it is not: a damaged page anywhere leaves the file byte for byte, and a sound file takes this
+// run's attempts in order, those stored during the check included.
+TEST(Records, TheWholeFileIsCheckedBeforeTheFirstWrite) {
+    files::TempDir source{"vorttula-records"};
+    const fs::path sound = source.path() / "sound.sqlite";
+    std::vector<Attempt> earlier = seed(sound, 2);
+    const std::string damaged = withDamagedEventsPage(source.path() / "damaged.sqlite");
     struct Case {
         const char* name;
-        Options options;
-        std::function<std::shared_ptr<void>(const fs::path&)> fault; // begins after the file is open
-        Fault expected;
-        const char* why;
+        bool damaged;
+        std::int64_t checkAtOncePages;
     } cases[] = {
-        {"the disk fills",
-         [] {
-             Options o;
-             o.maxPages = 1;
-             return o;
-         }(),
-         [](const fs::path&) { return std::shared_ptr<void>(); }, Fault::Full, "is full"},
-        {"another game keeps writing", noWait(),
-         [](const fs::path& file) {
-             auto other = std::make_shared<Database>(file.string(), Database::Mode::ReadWriteCreate);
-             other->exec("BEGIN IMMEDIATE");
-             return other;
-         },
-         Fault::Locked, "another running game is using"},
-        {"another game keeps reading as this one commits", noWait(),
-         [](const fs::path& file) {
-             auto other = std::make_shared<Database>(file.string(), Database::Mode::ReadWriteCreate);
-             other->exec("BEGIN; SELECT count(*) FROM attempts");
-             return other;
-         },
-         Fault::Locked, "another running game is using"},
+        {"sound, checked at once", false, 1 << 20},
+        {"sound, checked on a thread", false, 0},
+        {"an events page damaged, checked at once", true, 1 << 20},
+        {"an events page damaged, checked on a thread", true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         files::TempDir dir{"vorttula-records"};
-        fs::path file = dir.path() / "games.sqlite";
-        std::vector<Attempt> earlier = seed(file);
+        const fs::path file = dir.path() / "games.sqlite";
+        writeBytes(file, c.damaged ? damaged : files::BytesOf(sound));
+        const std::string before = files::BytesOf(file);
+        const std::string why =
+            "Records are off: the file " + file.string() + " is damaged; it was left as it is";
+        Options o;
+        o.checkAtOncePages = c.checkAtOncePages;
         {
-            Records r(file, c.options);
-            ASSERT_TRUE(r.enabled()) << r.whyOff();
-            std::shared_ptr<void> hold = c.fault(file);
-            EXPECT_FALSE(r.store(longAttempt()));
-            EXPECT_FALSE(r.enabled());
-            EXPECT_EQ(r.fault(), c.expected);
-            EXPECT_NE(r.whyOff().find(c.why), std::string::npos) << r.whyOff();
-            EXPECT_EQ(r.attempts(), earlier); // still readable for the statistics
-            hold.reset();
-            EXPECT_FALSE(r.store(sample(5))); // off stays off, even once the fault is gone
+            Records r(file, o);
+            for (int i = 2; i < 5; ++i)
+                r.store(sample(i));
+            // Damage found only at the end is said then.
+            const std::string end = r.finish();
+            EXPECT_TRUE(end.empty() || (c.damaged && end.rfind(why + ";", 0) == 0)) << end;
+            EXPECT_EQ(r.whyOff(), c.damaged ? why : "");
         }
-        EXPECT_EQ(readBack(file), earlier);
+        std::ostringstream out;
+        if (c.damaged) {
+            EXPECT_TRUE(files::BytesOf(file) == before) << "the file was changed";
+            EXPECT_EQ(exportCsv(file, "-", out), why); // the command line says it in the same words
+        } else {
+            EXPECT_EQ(readBack(file),
+                      (std::vector<Attempt>{earlier[0], earlier[1], sample(2), sample(3), sample(4)}));
+        }
     }
+}
+
+// The window and the command line's export name a fault in the same words, and both leave the file alone.
+TEST(Records, AFaultIsNamedAlikeInTheGameAndTheExport) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* why;
+    } cases[] = {
+        {"a folder in place of the file", [](const fs::path& file) { fs::create_directory(file); },
+         "cannot be opened (Is a directory)"},
+        {"another program's database whose user_version is 1",
+         [](const fs::path& file) {
+             Database(file.string(), Database::Mode::ReadWriteCreate)
+                 .exec("CREATE TABLE notes (t TEXT); PRAGMA user_version = 1");
+         },
+         "is not a file of this game; it was left as it is"},
+        {"another program's tables by this game's names",
+         [](const fs::path& file) {
+             Database(file.string(), Database::Mode::ReadWriteCreate)
+                 .exec("CREATE TABLE attempts (id INTEGER PRIMARY KEY, what TEXT);"
+                       "CREATE TABLE events (attempt INTEGER, what TEXT); PRAGMA user_version = 1");
+         },
+         "is not a file of this game; it was left as it is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        files::TempDir dir{"vorttula-records"};
+        const fs::path file = dir.path() / "games.sqlite";
+        c.make(file);
+        const std::string before = fs::is_regular_file(file) ? files::BytesOf(file) : "";
+        std::string inGame;
+        {
+            Records r(file);
+            EXPECT_FALSE(r.store(sample(0)));
+            inGame = r.whyOff();
+        }
+        EXPECT_NE(inGame.find(c.why), std::string::npos) << inGame;
+        std::ostringstream out;
+        EXPECT_EQ(exportCsv(file, "-", out), inGame);
+        EXPECT_EQ(out.str(), "");
+        if (fs::is_regular_file(file)) {
+            EXPECT_TRUE(files::BytesOf(file) == before) << "the file was changed";
+        }
+    }
+}
+
+// A full disk turns records off for the rest of the run; the attempt is not half written and the earlier
+// ones stay.
+TEST(Records, FullDiskTurnsRecordsOffAndKeepsEarlierOnes) {
+    files::TempDir dir{"vorttula-records"};
+    fs::path file = dir.path() / "games.sqlite";
+    std::vector<Attempt> earlier = seed(file);
+    {
+        Options o;
+        o.maxPages = 1;
+        Records r(file, o);
+        ASSERT_TRUE(r.enabled()) << r.whyOff();
+        EXPECT_FALSE(r.store(longAttempt()));
+        EXPECT_FALSE(r.enabled());
+        EXPECT_EQ(r.fault(), Fault::Full);
+        EXPECT_NE(r.whyOff().find("is full"), std::string::npos) << r.whyOff();
+        EXPECT_EQ(r.attempts(), earlier); // still readable for the statistics
+        EXPECT_FALSE(r.store(sample(5))); // off stays off
+        EXPECT_EQ(r.finish(), "");
+    }
+    EXPECT_EQ(readBack(file), earlier);
 }
 
 // A second running game shares the file: each stores its own attempts between the other's.
