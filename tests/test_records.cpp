@@ -13,7 +13,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <memory>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -167,7 +166,6 @@ TEST(Records, FaultsAtOpeningLeaveTheFileAndItsRecords) {
     struct Setup {
         fs::path file;
         Options options;
-        std::shared_ptr<void> hold; // kept while the game opens the file
     };
     struct Case {
         const char* name;
@@ -179,45 +177,45 @@ TEST(Records, FaultsAtOpeningLeaveTheFileAndItsRecords) {
         {"a folder on the way is a file",
          [](const fs::path& dir, const fs::path&) {
              writeBytes(dir / "plain", "x");
-             return Setup{dir / "plain" / "games.sqlite", {}, nullptr};
+             return Setup{dir / "plain" / "games.sqlite", {}};
          },
          Fault::CannotOpen, "cannot be opened (Not a directory)"},
         {"a folder no one may make",
          [](const fs::path&, const fs::path&) {
-             return Setup{"/proc/vorttula-records-test/games.sqlite", {}, nullptr};
+             return Setup{"/proc/vorttula-records-test/games.sqlite", {}};
          },
          Fault::CannotOpen, "cannot be opened"},
         {"the file is a folder",
          [](const fs::path& dir, const fs::path&) {
              fs::create_directory(dir / "folder.sqlite");
-             return Setup{dir / "folder.sqlite", {}, nullptr};
+             return Setup{dir / "folder.sqlite", {}};
          },
          Fault::CannotOpen, "cannot be opened"},
         {"read-only",
          [](const fs::path&, const fs::path& seeded) {
              Options o;
              o.readOnly = true;
-             return Setup{seeded, o, nullptr};
+             return Setup{seeded, o};
          },
          Fault::ReadOnly, "is read-only"},
         {"a new file on a full disk",
          [](const fs::path& dir, const fs::path&) {
              Options o;
              o.maxPages = 1;
-             return Setup{dir / "new.sqlite", o, nullptr};
+             return Setup{dir / "new.sqlite", o};
          },
          Fault::Full, "is full"},
         {"written by a newer game",
          [](const fs::path&, const fs::path& seeded) {
              Database(seeded.string(), Database::Mode::ReadWriteCreate).exec("PRAGMA user_version = 2");
-             return Setup{seeded, {}, nullptr};
+             return Setup{seeded, {}};
          },
          Fault::Newer, "comes from a newer version of the game; it was left as it is", false},
         {"another program's database",
          [](const fs::path& dir, const fs::path&) {
              Database(dir / "other.sqlite", Database::Mode::ReadWriteCreate)
                  .exec("CREATE TABLE notes (t TEXT)");
-             return Setup{dir / "other.sqlite", {}, nullptr};
+             return Setup{dir / "other.sqlite", {}};
          },
          Fault::Foreign, "is not a file of this game; it was left as it is"},
     };
@@ -243,7 +241,6 @@ TEST(Records, FaultsAtOpeningLeaveTheFileAndItsRecords) {
         if (existed) {
             EXPECT_TRUE(files::BytesOf(s.file) == before) << "the file was changed";
         }
-        s.hold.reset();
         if (c.readableLater) {
             EXPECT_EQ(readBack(seeded), earlier);
         }
