@@ -55,10 +55,11 @@ TCoachForm::TCoachForm(TComponent* AOwner, const Knowledge& knowledge)
     Gauge->SetAccessibleRole(TAccessibleRole::Graphic);
     Gauge->OnAccessibleName = [this] {
         const GaugeFigures g = GaugeOf(FKnowledge);
-        return Fill(ui::Translate("Coach", "Gauge: %1 of %2 bits learned, %3 comparisons, %4 of them wasted; "
-                                           "at least %5 needed, %6 proven enough"),
-                    {Decimal(g.bitsLearned, 1), Decimal(g.bitsInAll, 1), std::to_string(g.comparisons),
-                     std::to_string(g.wasted), std::to_string(g.ceilLog2), std::to_string(g.fewest)});
+        return ui::Substitute(
+            ui::Translate("Coach", "Gauge: %1 of %2 bits learned, %3 comparisons, %4 of them wasted; "
+                                   "at least %5 needed, %6 proven enough"),
+            {Decimal(g.bitsLearned, 1), Decimal(g.bitsInAll, 1), std::to_string(g.comparisons),
+             std::to_string(g.wasted), std::to_string(g.ceilLog2), std::to_string(g.fewest)});
     };
     Picture->SetAccessibleRole(TAccessibleRole::Graphic);
     Picture->OnAccessibleName = [this] {
@@ -68,15 +69,15 @@ TCoachForm::TCoachForm(TComponent* AOwner, const Knowledge& knowledge)
         std::string facts;
         auto add = [&](int a, int b, const char* sign) {
             facts += (facts.empty() ? "" : ", ") +
-                     Fill(ui::Translate("Coach", "slot %1"), {std::to_string(a + 1)}) + sign +
-                     Fill(ui::Translate("Coach", "slot %1"), {std::to_string(b + 1)});
+                     ui::Substitute(ui::Translate("Coach", "slot %1"), {std::to_string(a + 1)}) + sign +
+                     ui::Substitute(ui::Translate("Coach", "slot %1"), {std::to_string(b + 1)});
         };
         for (auto [a, b] : l.covers)
             add(a, b, " < ");
         for (auto [a, b] : l.equal)
             add(a, b, " = ");
-        return Fill(ui::Translate("Coach", "Known order: %1"),
-                    {facts.empty() ? ui::Translate("Coach", "nothing yet") : facts});
+        return ui::Substitute(ui::Translate("Coach", "Known order: %1"),
+                              {facts.empty() ? ui::Translate("Coach", "nothing yet") : facts});
     };
     LabelRecentTitle = label("LabelRecentTitle");
     for (int i = 0; i < RecentLines; ++i)
@@ -177,9 +178,10 @@ void TCoachForm::Refresh() {
 }
 
 void TCoachForm::SetRecordLines(std::optional<std::uint64_t> deal, const std::string& recordsOff) {
-    Set(LabelDeal, deal ? Fill(ui::Translate("Coach", "Deal number: %1 (vorttula --deal %1 deals it again)"),
-                               {std::to_string(*deal)})
-                        : "");
+    Set(LabelDeal,
+        deal ? ui::Substitute(ui::Translate("Coach", "Deal number: %1 (vorttula --deal %1 deals it again)"),
+                              {std::to_string(*deal)})
+             : "");
     Set(LabelRecords, recordsOff);
     Arrange(LabelCheckTitle->Visible());
 }

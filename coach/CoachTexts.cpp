@@ -17,7 +17,7 @@ std::string ComparisonText(const Comparison& c) {
                                                                 : " = ";
     std::string pair = Slot(c.leftSlot) + sign + Slot(c.rightSlot);
     if (c.wasted) return pair + ": " + ui::Translate("Coach", "0 bits: already known");
-    return pair + ": " + Fill(ui::Translate("Coach", "%1 bits"), {Decimal(c.bits, 2)});
+    return pair + ": " + ui::Substitute(ui::Translate("Coach", "%1 bits"), {Decimal(c.bits, 2)});
 }
 
 CoachTexts TextsOf(const Knowledge& k) {
@@ -27,14 +27,15 @@ CoachTexts TextsOf(const Knowledge& k) {
         return t;
     }
     const int n = k.Cards();
-    t.cards = Fill(ui::Translate("Coach", "Cards in the row: %1"), {Number(n)});
-    t.comparisons = Fill(ui::Translate("Coach", "Comparisons: %1, of which wasted: %2"),
-                         {Number(k.Comparisons()), Number(k.Wasted())});
-    t.moves = Fill(ui::Translate("Coach", "Placements: %1, swaps: %2"),
-                   {Number(k.Placements()), Number(k.Swaps())});
-    t.bits = Fill(ui::Translate("Coach", "Learned %1 of %2 bits (log₂ %3!)"),
-                  {Decimal(k.BitsLearned(), 2), Decimal(k.BitsInAll(), 2), Number(n)});
-    t.orders = Fill(ui::Translate("Coach", "Orders still possible: %1"), {Number((long long)k.OrdersLeft())});
+    t.cards = ui::Substitute(ui::Translate("Coach", "Cards in the row: %1"), {Number(n)});
+    t.comparisons = ui::Substitute(ui::Translate("Coach", "Comparisons: %1, of which wasted: %2"),
+                                   {Number(k.Comparisons()), Number(k.Wasted())});
+    t.moves = ui::Substitute(ui::Translate("Coach", "Placements: %1, swaps: %2"),
+                             {Number(k.Placements()), Number(k.Swaps())});
+    t.bits = ui::Substitute(ui::Translate("Coach", "Learned %1 of %2 bits (log₂ %3!)"),
+                            {Decimal(k.BitsLearned(), 2), Decimal(k.BitsInAll(), 2), Number(n)});
+    t.orders = ui::Substitute(ui::Translate("Coach", "Orders still possible: %1"),
+                              {Number((long long)k.OrdersLeft())});
     t.proof = k.ProvenInOrder() ? ui::Translate("Coach", "The row is proven to be in order")
                                 : ui::Translate("Coach", "Not yet proven to be in order");
     t.recentTitle = ui::Translate("Coach", "Last comparisons (slots from the left):");
@@ -44,18 +45,20 @@ CoachTexts TextsOf(const Knowledge& k) {
     if (auto c = k.Checked()) {
         t.checkTitle = ui::Translate("Coach", "Check, with the cards face up:");
         t.check.push_back(
-            c->inOrder ? ui::Translate("Coach", "The row is in order.")
-                       : Fill(ui::Translate("Coach", "The row is not in order: %1 pairs out of order."),
-                              {Number(c->pairsOutOfOrder)}));
+            c->inOrder
+                ? ui::Translate("Coach", "The row is in order.")
+                : ui::Substitute(ui::Translate("Coach", "The row is not in order: %1 pairs out of order."),
+                                 {Number(c->pairsOutOfOrder)}));
+        t.check.push_back(ui::Substitute(
+            ui::Translate("Coach", "Comparisons: %1; ⌈log₂ %2!⌉ = %3; fewest that always suffice: %4"),
+            {Number(k.Comparisons()), Number(n), Number(k.CeilLog2Factorial()),
+             Number(k.FewestComparisons())}));
         t.check.push_back(
-            Fill(ui::Translate("Coach", "Comparisons: %1; ⌈log₂ %2!⌉ = %3; fewest that always suffice: %4"),
-                 {Number(k.Comparisons()), Number(n), Number(k.CeilLog2Factorial()),
-                  Number(k.FewestComparisons())}));
-        t.check.push_back(Fill(ui::Translate("Coach", "Swaps: %1; fewest possible from the starting row: %2"),
-                               {Number(k.Swaps()), Number(c->fewestSwaps)}));
+            ui::Substitute(ui::Translate("Coach", "Swaps: %1; fewest possible from the starting row: %2"),
+                           {Number(k.Swaps()), Number(c->fewestSwaps)}));
         if (c->handMoves > 0)
             t.check.push_back(
-                Fill(ui::Translate("Coach", "Cards moved by hand: %1"), {Number(c->handMoves)}));
+                ui::Substitute(ui::Translate("Coach", "Cards moved by hand: %1"), {Number(c->handMoves)}));
     }
     return t;
 }

@@ -26,25 +26,27 @@ std::string StrategyName(learn::StrategyKind kind) {
 std::vector<std::string> ResultLines(const DemoResult& r, bool running) {
     const std::string name = StrategyName(r.kind);
     std::vector<std::string> lines;
-    lines.push_back(running      ? Fill(ui::Translate("Demonstration", "Demonstrating %1…"), {name})
-                    : r.finished ? Fill(ui::Translate("Demonstration", "%1 sorted the row:"), {name})
-                                 : Fill(ui::Translate("Demonstration", "%1 was stopped:"), {name}));
-    lines.push_back(Fill(ui::Translate("Demonstration", "comparisons asked %1, placements %2, swaps %3"),
-                         {Number(r.compares), Number(r.placements), Number(r.swaps)}));
-    const int n = std::clamp(r.cards, 0, learn::MaxBoundCards);
+    lines.push_back(running ? ui::Substitute(ui::Translate("Demonstration", "Demonstrating %1…"), {name})
+                    : r.finished
+                        ? ui::Substitute(ui::Translate("Demonstration", "%1 sorted the row:"), {name})
+                        : ui::Substitute(ui::Translate("Demonstration", "%1 was stopped:"), {name}));
     lines.push_back(
-        Fill(ui::Translate("Demonstration", "⌈log₂ %1!⌉ = %2, fewest proven: %3, its worst case: %4"),
-             {Number(n), Number(learn::ceilLog2Factorial(n)), Number(learn::fewestComparisons(n)),
-              Number(learn::worstCase(r.kind, n).comparisons)}));
+        ui::Substitute(ui::Translate("Demonstration", "comparisons asked %1, placements %2, swaps %3"),
+                       {Number(r.compares), Number(r.placements), Number(r.swaps)}));
+    const int n = std::clamp(r.cards, 0, learn::MaxBoundCards);
+    lines.push_back(ui::Substitute(
+        ui::Translate("Demonstration", "⌈log₂ %1!⌉ = %2, fewest proven: %3, its worst case: %4"),
+        {Number(n), Number(learn::ceilLog2Factorial(n)), Number(learn::fewestComparisons(n)),
+         Number(learn::worstCase(r.kind, n).comparisons)}));
     return lines;
 }
 
 std::string HintLine(const learn::Hint& h, std::uint64_t ordersLeft) {
     const std::uint64_t most = std::max(h.ordersIfLeftSmaller, h.ordersIfRightSmaller);
-    return Fill(ui::Translate("Demonstration",
-                              "Compare slot %1 with slot %2: either answer leaves at most %3 of "
-                              "the %4 orders."),
-                {Number(h.i + 1), Number(h.j + 1), Number((long long)most), Number((long long)ordersLeft)});
+    return ui::Substitute(
+        ui::Translate("Demonstration", "Compare slot %1 with slot %2: either answer leaves at most %3 of "
+                                       "the %4 orders."),
+        {Number(h.i + 1), Number(h.j + 1), Number((long long)most), Number((long long)ordersLeft)});
 }
 
 } // namespace coach

@@ -151,7 +151,7 @@ std::string DevilLine(const TDevil& devil, const Knowledge& learned) {
     using State = TDevil::State;
     const bool played = devil.Status() == State::Playing || devil.Status() == State::Ended;
     if (played && !learned.Dealing() && learned.Cards() > 0 && learned.OrdersLeft() == 1)
-        return Fill(
+        return ui::Substitute(
             ui::Translate("Devil", "Devil's deal: %1 comparisons, at least ⌈log₂ %2!⌉ = %3"),
             {Number(learned.Comparisons()), Number(learned.Cards()), Number(learned.CeilLog2Factorial())});
     if (!devil.Note().empty()) return devil.Note();

@@ -4,27 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 namespace coach {
-
-std::string Fill(const std::string& pattern, std::initializer_list<std::string> args) {
-    const std::vector<std::string> a(args);
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-            const std::size_t k = std::size_t(pattern[i + 1] - '1');
-            if (k < a.size()) {
-                out += a[k];
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
-}
 
 std::string Number(long long n) {
     return std::to_string(n);

@@ -66,13 +66,14 @@ void PaintGauge(TCanvas& c, int width, int height, const GaugeFigures& g) {
     const std::string n = "⌈log₂ n!⌉";
     if (g.fewest == g.ceilLog2) {
         Tick(c, xc, 0, 37, clBlack);
-        Caption(c, xc, 38, width, Fill(ui::Translate("Coach", "%1 = fewest = %2"), {n, Number(g.ceilLog2)}),
-                clBlack);
+        Caption(c, xc, 38, width,
+                ui::Substitute(ui::Translate("Coach", "%1 = fewest = %2"), {n, Number(g.ceilLog2)}), clBlack);
     } else {
         Tick(c, xc, 0, 37, clBlack);
         Tick(c, xf, 0, 37 + 12, Fewest);
-        Caption(c, xc, 38, width, Fill("%1 = %2", {n, Number(g.ceilLog2)}), clBlack);
-        Caption(c, xf, 50, width, Fill(ui::Translate("Coach", "fewest = %1"), {Number(g.fewest)}), Fewest);
+        Caption(c, xc, 38, width, ui::Substitute("%1 = %2", {n, Number(g.ceilLog2)}), clBlack);
+        Caption(c, xf, 50, width, ui::Substitute(ui::Translate("Coach", "fewest = %1"), {Number(g.fewest)}),
+                Fewest);
     }
 
     // What the colours mean, along the bottom.

@@ -41,7 +41,9 @@ int Recorder::Stored(play::CardId card) const {
 }
 
 std::string Recorder::WhyOff() const {
-    return FHistory ? FHistory->whyOff() : std::string();
+    if (!FHistory) return {};
+    // Off for good, or a passing note (another program holds the file; the attempt is kept).
+    return FHistory->whyOff().empty() ? FHistory->note() : FHistory->whyOff();
 }
 
 std::int64_t Recorder::Elapsed() const {

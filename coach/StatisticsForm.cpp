@@ -86,9 +86,10 @@ void TStatisticsForm::ChoosePlotCards(int cards) {
     FSeries = FHistory && cards > 0 ? FHistory->series(cards) : std::vector<records::PlotPoint>{};
     LabelPlot->SetCaption(
         cards > 0
-            ? Fill(ui::Translate("Statistics",
-                                 "Comparisons per game with %1 cards, oldest first (press a row to choose)"),
-                   {Number(cards)})
+            ? ui::Substitute(
+                  ui::Translate("Statistics",
+                                "Comparisons per game with %1 cards, oldest first (press a row to choose)"),
+                  {Number(cards)})
             : std::string());
     Arrange();
     Table->Invalidate();
