@@ -1,8 +1,6 @@
 // The way into the game from outside: a whole game played through the commands alone, its counters and
 // events those of a player's game, and the questions telling no more than the table shows.
-#include "game/Jako.h"
-#include "game/vortmain.h"
-#include "ui/testing/TestSupport.h"
+#include "tests/support/OpenGame.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +22,7 @@ struct Commands : ::testing::Test {
     TFormVort* f = nullptr;
     Counted events;
     void SetUp() override {
-        jako::AsetaEnsimmainen(7);
-        f = new TFormVort(Application);
-        f->Show();
-        f->DoCreate();
-        test::Settle();
+        f = OpenGame(7);
         play::Game& game = *f;
         game.NewGame(5, 4242);
         test::Settle();

@@ -2,6 +2,7 @@
 // the window's own keys (Tab, the buttons' letters, Space) as they were.
 #include "game/Jako.h"
 #include "game/vortmain.h"
+#include "tests/support/OpenGame.h"
 #include "ui/SysUtils.h"
 #include "ui/testing/TestSupport.h"
 
@@ -28,11 +29,7 @@ struct KeyboardPlay : ::testing::Test {
     Log log;
 
     void SetUp() override {
-        jako::AsetaEnsimmainen(7);
-        f = new TFormVort(Application);
-        f->Show();
-        f->DoCreate();
-        test::Settle();
+        f = OpenGame(7);
         ASSERT_TRUE(test::ChooseMenu(f, f->Cards51));
         test::Settle();
         f->AddListener(&log);

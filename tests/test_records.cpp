@@ -4,6 +4,7 @@
 #include "records/Database.h"
 #include "records/Export.h"
 #include "records/Records.h"
+#include "tests/support/PrintAttempt.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,6 @@
 
 namespace fs = std::filesystem;
 using namespace records;
-
-namespace records {
-void PrintTo(const Attempt& a, std::ostream* out) {
-    writeCsvLine(*out, a);
-}
-} // namespace records
 
 namespace {
 

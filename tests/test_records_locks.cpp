@@ -3,6 +3,7 @@
 #include "records/Csv.h"
 #include "records/Database.h"
 #include "records/Records.h"
+#include "tests/support/PrintAttempt.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,6 @@
 
 namespace fs = std::filesystem;
 using namespace records;
-
-namespace records {
-void PrintTo(const Attempt& a, std::ostream* out) {
-    writeCsvLine(*out, a);
-}
-} // namespace records
 
 namespace {
 
