@@ -1,6 +1,7 @@
 // Program start: the command line, then the application object, the main window, the message loop; the About
 // box is made when first opened.
 #include "coach/LearnMenu.h"
+#include "coach/Translations.h"
 #include "game/CommandLine.h"
 #include "game/Jako.h"
 #include "game/vortmain.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
         records::Records history;
         jako::AsetaEnsimmainen(line.options.deal);
         ui::TApplication app(ui::qt::CreatePlatform());
+        // The language before the first window, whose menus are built in it.
+        ui::LoadTranslations(coach::Translations());
         app.CreateForm(FormVort);
         coach::Attach(*FormVort, *FormVort, "", &history);
         app.Run();

@@ -143,8 +143,14 @@ std::string TPeliKortti::Tiedosto() const {
 
 namespace {
 std::string ArvonNimi(int arvo) {
-    static const char* const nimet[] = {"ace",   "two",  "three", "four", "five",  "six", "seven",
-                                        "eight", "nine", "ten",   "jack", "queen", "king"};
+    using ui::TranslateLater;
+    static const char* const nimet[] = {TranslateLater("Access", "ace"),   TranslateLater("Access", "two"),
+                                        TranslateLater("Access", "three"), TranslateLater("Access", "four"),
+                                        TranslateLater("Access", "five"),  TranslateLater("Access", "six"),
+                                        TranslateLater("Access", "seven"), TranslateLater("Access", "eight"),
+                                        TranslateLater("Access", "nine"),  TranslateLater("Access", "ten"),
+                                        TranslateLater("Access", "jack"),  TranslateLater("Access", "queen"),
+                                        TranslateLater("Access", "king")};
     return arvo >= 1 && arvo <= 13 ? ui::Translate("Access", nimet[arvo - 1]) : std::to_string(arvo);
 }
 } // namespace
@@ -155,7 +161,10 @@ std::string TKortti::AccessibleName() const {
 
 std::string TPeliKortti::AccessibleName() const {
     if (FNakyy != Kuva) return TKortti::AccessibleName();
-    static const char* const maat[] = {"diamonds", "hearts", "clubs", "spades"};
+    using ui::TranslateLater;
+    static const char* const maat[] = {TranslateLater("Access", "diamonds"),
+                                       TranslateLater("Access", "hearts"), TranslateLater("Access", "clubs"),
+                                       TranslateLater("Access", "spades")};
     return ui::Substitute(ui::Translate("Access", "%1 of %2"),
                           {ArvonNimi(FArvo), ui::Translate("Access", maat[std::size_t(FMaa) % 4])});
 }

@@ -43,6 +43,21 @@ endif()
 if(NOT manual MATCHES "^\\.TH VORTTULA 6 [^\n]* \"Vorttula ${version}\"")
   message(SEND_ERROR "the manual page's header does not name version ${VERSION}")
 endif()
+# The manual page is the package's whole documentation: it describes the Learn menu, the keys and the CSV
+# itself, and sends the reader to no file the package leaves out.
+foreach(needed "Learn, Coach" "Shift+Left" "pairs_out_of_order" "--deal" "--export-csv")
+  string(REPLACE "-" "\\-" escaped "${needed}")
+  string(FIND "${manual}" "${escaped}" at)
+  if(at EQUAL -1)
+    string(FIND "${manual}" "${needed}" at)
+  endif()
+  if(at EQUAL -1)
+    message(SEND_ERROR "the manual page does not describe ${needed}")
+  endif()
+endforeach()
+if(manual MATCHES "README")
+  message(SEND_ERROR "the manual page refers to the README, which the package does not carry")
+endif()
 
 # Status 1 is lintian's own failure, 2 a finding named by --fail-on.
 execute_process(COMMAND ${LINTIAN} --fail-on error ${deb}

@@ -209,7 +209,7 @@ void TLearnMenu::HowToPlay1Click(TObject*) {
 }
 
 void TLearnMenu::ShowBeside(TForm* f) {
-    const TForm& form = FGame.Window();
+    TForm& form = FGame.Window();
     const TRect main = WindowBounds(form);
     TRect own = WindowBounds(*f);
     TSize size{own.Width(), own.Height()};
@@ -218,8 +218,11 @@ void TLearnMenu::ShowBeside(TForm* f) {
         size.cx += std::max(0, main.Width() - form.Width());
         size.cy += std::max(0, main.Height() - form.Height());
     }
-    const TPoint at = BesidePlace(main, size, WorkArea(form));
-    f->SetBounds(at.X, at.Y, f->Width(), f->Height());
+    const BesidePlaces at = PlaceBoth(main, size, WorkArea(form));
+    // The player's game stays in sight: it steps aside rather than be covered.
+    if (at.main.X != main.Left || at.main.Y != main.Top)
+        form.SetBounds(at.main.X, at.main.Y, form.Width(), form.Height());
+    f->SetBounds(at.window.X, at.window.Y, f->Width(), f->Height());
     f->Show();
 }
 

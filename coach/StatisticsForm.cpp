@@ -18,8 +18,7 @@ namespace {
 constexpr int Margin = 8, Inner = 600, Line = 17, RowHeight = 20, PlotHeight = 260;
 constexpr TColor Heading = RGBColor(235, 235, 235), Chosen = RGBColor(214, 226, 248),
                  Rule = RGBColor(200, 200, 200);
-// Left edges of the columns, relative to the table; the last one ends at the table's width.
-constexpr int Columns[] = {0, 60, 120, 190, 300, 380, 470};
+constexpr int CellPadding = 4;
 
 std::string Dash() {
     return "–";
@@ -134,6 +133,20 @@ void TStatisticsForm::TablePaint(TObject*) {
     TCanvas& c = Table->Canvas();
     const auto rows = Cells();
     const int w = Table->Width(), h = c.TextHeight("0");
+    // Each column as wide as its widest cell, the headings in bold, and what is left shared out evenly: a
+    // heading never runs into the next, in whatever language it is.
+    std::vector<int> widths(rows.empty() ? 0 : rows[0].size(), 0);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        c.Font.Style = r == 0 ? fsBold : TFontStyles{};
+        for (std::size_t col = 0; col < rows[r].size() && col < widths.size(); ++col)
+            widths[col] = std::max(widths[col], c.TextWidth(rows[r][col]) + 3 * CellPadding);
+    }
+    int used = 0;
+    for (int width : widths)
+        used += width;
+    std::vector<int> lefts(widths.size(), 0);
+    for (std::size_t col = 1; col < widths.size(); ++col)
+        lefts[col] = lefts[col - 1] + widths[col - 1] + std::max(0, w - used) / int(widths.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int top = int(r) * RowHeight;
         const bool chosen = r > 0 && FStats[r - 1].cards == FPlotCards;
@@ -148,7 +161,8 @@ void TStatisticsForm::TablePaint(TObject*) {
         c.Font.Color = clBlack;
         c.Font.Style = r == 0 ? fsBold : TFontStyles{};
         for (std::size_t col = 0; col < rows[r].size(); ++col)
-            c.TextOut(Columns[col] + 4, top + (RowHeight - h) / 2, rows[r][col]);
+            c.TextOut(lefts[std::min(col, lefts.size() - 1)] + CellPadding, top + (RowHeight - h) / 2,
+                      rows[r][col]);
     }
     c.Font.Style = {};
 }

@@ -1,6 +1,7 @@
 #include "game/AboutVort.h"
 
 #include "ui/Layout.h"
+#include "ui/Translate.h"
 
 using namespace ui;
 
@@ -10,7 +11,7 @@ TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner) {
     SetName("AboutBox");
     // An outer size of 330 x 250 less the window frame and title bar.
     SetClientSize(322, 223);
-    SetCaption("About");
+    SetCaption(Translate("About", "About"));
     TFont f;
     f.Name = "MS Sans Serif";
     f.Height = 11;
@@ -30,15 +31,15 @@ TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner) {
     ProductName = MakeControl<TLabel>(this, Panel1, "ProductName", 88, 16, 67, 13);
     ProductName->SetCaption("Vorttula");
     Version = MakeControl<TLabel>(this, Panel1, "Version", 88, 40, 53, 13);
-    Version->SetCaption("Version 1.0");
+    Version->SetCaption(Translate("About", "Version 1.0"));
     Copyright = MakeControl<TLabel>(this, Panel1, "Copyright", 88, 80, 132, 13);
-    Copyright->SetCaption("\u00A9 Vorttula developers");
+    Copyright->SetCaption(Translate("About", "© Vorttula developers"));
     Comments = MakeControl<TLabel>(this, Panel1, "Comments", 8, 128, 191, 13);
     Comments->SetWordWrap(true);
     Comments->SetCaption("Tarkoitus on järjestää kortit järjestykseen");
 
     OKButton = MakeControl<TButton>(this, this, "OKButton", 111, 180, 75, 25);
-    OKButton->SetCaption("OK");
+    OKButton->SetCaption(Translate("About", "OK"));
     OKButton->SetDefault(true);
     OKButton->SetModalResult(mrOk);
     OKButton->OnClick = [this](TObject* s) { OKButtonClick(s); };

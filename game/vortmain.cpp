@@ -2,7 +2,9 @@
 
 #include "game/AboutVort.h"
 #include "game/Jako.h"
+#include "game/Widening.h"
 #include "motion/raahattava.h"
+#include "ui/Screen.h"
 #include "ui/SysUtils.h"
 
 using namespace ui;
@@ -142,9 +144,22 @@ void TFormVort::Hidden1Click(TObject*) {
 
 void TFormVort::Cards51Click(TObject* Sender) {
     if (auto* item = dynamic_cast<TMenuItem*>(Sender)) FKortteja = int(item->Tag());
+    LevennaRiville();
     // The same deal with the new count: a deal number given with a count is one a player can reach.
     FSeuraavaJako = FJako;
     uusi_peli();
+}
+
+void TFormVort::LevennaRiville() {
+    // Slots dealt where the player can neither see nor press them would be a trap: the window widens just
+    // enough, never narrows, and "as many as fit" needs nothing.
+    if (FKortteja <= 0) return;
+    const int more = FKortteja * Poytap1->Width() - Poyta->Width();
+    if (more <= 0) return;
+    const TRect outer = WindowBounds(*this);
+    const TRect to = play::Widened(outer, more, WorkArea(*this));
+    // A form's Left and Top are its frame's corner, as the window system last placed it.
+    SetBounds(to.Left, to.Top, Width() + to.Width() - outer.Width(), Height());
 }
 
 void TFormVort::About1Click(TObject*) {

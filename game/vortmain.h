@@ -73,6 +73,8 @@ class TFormVort : public ui::TForm, public play::Game, public play::Dealer {
     void piilota(TPakka* p);
     void Nayta(TPakka* p);
     void Nollaa();
+    // Widens the window so that a chosen count's slots can all be seen, as far as the screen allows.
+    void LevennaRiville();
 
     // Pointers, comparison and swap.
     void Ptr2MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);

@@ -5,16 +5,11 @@
 #include "ui/Translate.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <string>
 
 using namespace ui;
-
-namespace {
-std::string Teksti(const char* text) {
-    return Translate("Access", text);
-}
-} // namespace
 
 bool TFormVort::KeyDown(int key, TShiftState shift) {
     if (shift & (ssAlt | ssCtrl)) return false;
@@ -141,31 +136,41 @@ bool TFormVort::TradeFaces(play::CardId a, play::CardId b) {
 }
 
 void TFormVort::NimeaSaavutettavasti() {
-    Poyta->OnAccessibleName = [] { return Teksti("table"); };
+    Poyta->OnAccessibleName = [] { return Translate("Access", "table"); };
     for (TPakka* p : Paikat()) {
         p->SetAccessibleRole(TAccessibleRole::ListItem);
         p->OnAccessibleName = [this, p] {
-            return Substitute(Teksti("slot %1, %2"),
+            return Substitute(Translate("Access", "slot %1, %2"),
                               {std::to_string(PaikanNumero(p) + 1), p->PaallimmainenNimi()});
         };
     }
-    Pakka->OnAccessibleName = [this] { return Substitute(Teksti("deck, %1"), {Pakka->Lukumaara()}); };
+    Pakka->OnAccessibleName = [this] {
+        return Substitute(Translate("Access", "deck, %1"), {Pakka->Lukumaara()});
+    };
 
     PanelOsoittimet->SetAccessibleRole(TAccessibleRole::Pane);
-    PanelOsoittimet->OnAccessibleName = [] { return Teksti("pointer strip"); };
-    auto hand = [this](TLabel* mark, const char* alone, const char* under) {
+    PanelOsoittimet->OnAccessibleName = [] { return Translate("Access", "pointer strip"); };
+    // Each text spelled out where it is asked for, so that lupdate finds it.
+    auto hand = [this](TLabel* mark, std::function<std::string(int)> name) {
         mark->SetAccessibleRole(TAccessibleRole::Graphic);
-        mark->OnAccessibleName = [this, mark, alone, under] {
-            const int slot = HandSlot(mark == Ptr1 ? play::Mark::Red : play::Mark::Yellow);
-            return slot < 0 ? Teksti(alone) : Substitute(Teksti(under), {std::to_string(slot + 1)});
+        mark->OnAccessibleName = [this, mark, name] {
+            return name(HandSlot(mark == Ptr1 ? play::Mark::Red : play::Mark::Yellow));
         };
     };
-    hand(Ptr1, "red hand", "red hand under slot %1");
-    hand(Ptr2, "yellow hand", "yellow hand under slot %1");
+    hand(Ptr1, [](int slot) {
+        return slot < 0
+                   ? Translate("Access", "red hand")
+                   : Substitute(Translate("Access", "red hand under slot %1"), {std::to_string(slot + 1)});
+    });
+    hand(Ptr2, [](int slot) {
+        return slot < 0
+                   ? Translate("Access", "yellow hand")
+                   : Substitute(Translate("Access", "yellow hand under slot %1"), {std::to_string(slot + 1)});
+    });
 
     // The arrows' glyphs say nothing to the ear.
-    ButtonLeft->OnAccessibleName = [] { return Teksti("left card is smaller"); };
-    ButtonRight->OnAccessibleName = [] { return Teksti("right card is smaller"); };
+    ButtonLeft->OnAccessibleName = [] { return Translate("Access", "left card is smaller"); };
+    ButtonRight->OnAccessibleName = [] { return Translate("Access", "right card is smaller"); };
 
     // Each counter carries its title; the titles alone would be read twice.
     auto counter = [](TLaskuri* laskuri, TLabel* title) {

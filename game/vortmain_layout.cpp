@@ -2,6 +2,7 @@
 #include "game/vortmain.h"
 
 #include "ui/Layout.h"
+#include "ui/Translate.h"
 
 using namespace ui;
 
@@ -22,8 +23,8 @@ TFont SymbolFont(int height, TColor color) {
     return f;
 }
 
-TMenuItem* Item(TComponent* owner, TMenuItem* parent, const char* name, const char* caption, NativeInt tag,
-                TNotifyEvent click) {
+TMenuItem* Item(TComponent* owner, TMenuItem* parent, const char* name, const std::string& caption,
+                NativeInt tag, TNotifyEvent click) {
     auto* i = new TMenuItem(owner);
     i->SetName(name);
     i->SetCaption(caption);
@@ -170,22 +171,24 @@ void TFormVort::BuildLayout() {
     MainMenu1 = new TMainMenu(this);
     MainMenu1->SetName("MainMenu1");
     TMenuItem* root = MainMenu1->Items();
-    File1 = Item(this, root, "File1", "&File", 0, nullptr);
-    New1 = Item(this, File1, "New1", "&New", 0, Bind(&TFormVort::New1Click));
-    Nollaa1 = Item(this, File1, "Nollaa1", "&Reset", 0, Bind(&TFormVort::Nollaa1Click));
-    Exit1 = Item(this, File1, "Exit1", "E&xit", 0, Bind(&TFormVort::Exit1Click));
-    Options1 = Item(this, root, "Options1", "&Options", 0, nullptr);
-    Hidden1 = Item(this, Options1, "Hidden1", "&Hidden Start", 0, Bind(&TFormVort::Hidden1Click));
+    File1 = Item(this, root, "File1", Translate("Main", "&File"), 0, nullptr);
+    New1 = Item(this, File1, "New1", Translate("Main", "&New"), 0, Bind(&TFormVort::New1Click));
+    Nollaa1 = Item(this, File1, "Nollaa1", Translate("Main", "&Reset"), 0, Bind(&TFormVort::Nollaa1Click));
+    Exit1 = Item(this, File1, "Exit1", Translate("Main", "E&xit"), 0, Bind(&TFormVort::Exit1Click));
+    Options1 = Item(this, root, "Options1", Translate("Main", "&Options"), 0, nullptr);
+    Hidden1 = Item(this, Options1, "Hidden1", Translate("Main", "&Hidden Start"), 0,
+                   Bind(&TFormVort::Hidden1Click));
     Hidden1->SetChecked(true);
     auto cards = Bind(&TFormVort::Cards51Click);
-    CardsFull1 = Item(this, Options1, "CardsFull1", "Cards &Full", 0, cards);
-    Cards151 = Item(this, Options1, "Cards151", "Cards 15", 15, cards);
-    Cards121 = Item(this, Options1, "Cards121", "Cards &12", 12, cards);
-    Cards81 = Item(this, Options1, "Cards81", "Cards &8", 8, cards);
-    Cards61 = Item(this, Options1, "Cards61", "Cards &6", 6, cards);
-    Cards51 = Item(this, Options1, "Cards51", "Cards &5", 5, cards);
-    Help1 = Item(this, root, "Help1", "&Help", 0, nullptr);
-    About1 = Item(this, Help1, "About1", "&About", 0, Bind(&TFormVort::About1Click));
+    CardsFull1 = Item(this, Options1, "CardsFull1", Translate("Main", "Cards &Full"), 0, cards);
+    Cards151 = Item(this, Options1, "Cards151", Translate("Main", "Cards 15"), 15, cards);
+    Cards121 = Item(this, Options1, "Cards121", Translate("Main", "Cards &12"), 12, cards);
+    Cards81 = Item(this, Options1, "Cards81", Translate("Main", "Cards &8"), 8, cards);
+    Cards61 = Item(this, Options1, "Cards61", Translate("Main", "Cards &6"), 6, cards);
+    Cards51 = Item(this, Options1, "Cards51", Translate("Main", "Cards &5"), 5, cards);
+    Help1 = Item(this, root, "Help1", Translate("Main", "&Help"), 0, nullptr);
+    About1 = Item(this, Help1, "About1", Translate("Main", "&About"), 0, Bind(&TFormVort::About1Click));
+    // The menus speak the desktop's language; the design's own Finnish captions above stay as they are.
     SetMenu(MainMenu1);
 
     SetActiveControl(ButtonPiilota);

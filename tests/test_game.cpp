@@ -123,13 +123,14 @@ TEST_F(Game, StartUpDealsEightBacksPointsTheMarksAndZeroesTheCounters) {
 }
 
 TEST_F(Game, EveryCardCountDealsThatManyAndTheButtonsTurnTheCards) {
-    // Counts chosen one after another: a smaller one must not shift the slots of the next.
+    // Counts chosen one after another: a smaller one must not shift the slots of the next. "Full" comes
+    // first: 12 and 15 widen the window, and then more fit.
     test::Settle();
     struct Case {
         TMenuItem* item;
         int dealt;
-    } cases[] = {{f->Cards51, 5},   {f->Cards61, 6}, {f->Cards121, 12},
-                 {f->Cards151, 15}, {f->Cards81, 8}, {f->CardsFull1, 8}};
+    } cases[] = {{f->CardsFull1, 8}, {f->Cards51, 5},   {f->Cards61, 6},
+                 {f->Cards121, 12},  {f->Cards151, 15}, {f->Cards81, 8}};
     for (auto& c : cases) {
         ASSERT_TRUE(test::ChooseMenu(f, c.item));
         test::Settle();

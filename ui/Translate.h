@@ -1,6 +1,7 @@
 #pragma once
-// Texts of the learning windows in the desktop's language. The game's own captions are never translated.
-// Qt's lupdate finds the calls when told `-tr-function-alias translate+=Translate`.
+// Texts in the desktop's language; the design's own Finnish captions are never translated.
+// Qt's lupdate finds the calls when told `-tr-function-alias
+// translate+=Translate,QT_TRANSLATE_NOOP+=TranslateLater`.
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -11,6 +12,10 @@ namespace ui {
 // The text in the language loaded last; the English source text when there is no translation for it.
 // `disambiguation` tells apart two uses of one source text (and tells the translator what it is).
 std::string Translate(const char* context, const char* text, const char* disambiguation = nullptr);
+// Marks a text kept in a table for lupdate; Translate(context, text) translates it where it is used.
+constexpr const char* TranslateLater(const char*, const char* text) {
+    return text;
+}
 // Puts the arguments into a translated text in place of %1 .. %9, in whatever order the text has them and
 // as often as it names them; a %N with no argument stays as it is.
 std::string Substitute(const std::string& pattern, std::initializer_list<std::string> args);

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>Tietoja</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Versio 1.0</translation>
+    </message>
+    <message>
+        <source>© Vorttula developers</source>
+        <translation>© Vorttulan tekijät</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Access</name>
     <message>
         <source>ace</source>
@@ -263,6 +282,65 @@
         <source>Deal number: %1 (vorttula --deal %1 deals it again)</source>
         <translation>Jaon numero: %1 (vorttula --deal %1 jakaa sen uudelleen)</translation>
     </message>
+    <message>
+        <source>%1 bits, free: the deal&apos;s own arrow</source>
+        <translation>%1 bittiä, ilmaiseksi: jaon oma nuoli</translation>
+    </message>
+    <message>
+        <source>Deal number: %1 (the devil changed its faces: the number alone does not deal this row again)</source>
+        <translation>Jaon numero: %1 (paholainen vaihtoi korttien kuvat: numero yksin ei jaa tätä riviä uudestaan)</translation>
+    </message>
+    <message>
+        <source>Comparisons: %1, of which wasted: %2; free from the deal: %3</source>
+        <translation>Vertailuja: %1, joista turhia: %2; jaosta ilmaiseksi: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Demonstration</name>
+    <message>
+        <source>The cards are still being dealt: try again once they lie.</source>
+        <translation>Kortteja jaetaan vielä: yritä uudelleen, kun ne ovat paikoillaan.</translation>
+    </message>
+    <message>
+        <source>A slot of the row is empty: put a card in it first.</source>
+        <translation>Rivissä on tyhjä paikka: laita siihen ensin kortti.</translation>
+    </message>
+    <message>
+        <source>Demonstrating %1…</source>
+        <translation>Esittely käynnissä: %1…</translation>
+    </message>
+    <message>
+        <source>%1 sorted the row:</source>
+        <translation>%1 järjesti rivin:</translation>
+    </message>
+    <message>
+        <source>%1 was stopped:</source>
+        <translation>%1 pysäytettiin:</translation>
+    </message>
+    <message>
+        <source>⌈log₂ %1!⌉ = %2, fewest proven: %3, its worst case: %4</source>
+        <translation>⌈log₂ %1!⌉ = %2, todistettu vähimmäismäärä: %3, menetelmän pahin tapaus: %4</translation>
+    </message>
+    <message>
+        <source>Compare slot %1 with slot %2: either answer leaves at most %3 of the %4 orders.</source>
+        <translation>Vertaa paikkoja %1 ja %2: kumpi tahansa vastaus jättää %4 järjestyksestä jäljelle enintään %3.</translation>
+    </message>
+    <message>
+        <source>The cards are still being dealt: no hint yet.</source>
+        <translation>Kortteja jaetaan vielä: vihjettä ei vielä ole.</translation>
+    </message>
+    <message>
+        <source>Nothing left to compare: the order is known.</source>
+        <translation>Ei enää vertailtavaa: järjestys tiedetään.</translation>
+    </message>
+    <message>
+        <source>%1 comparisons: %2 of the strategy&apos;s own, %3 by the hands on their way</source>
+        <translation>%1 vertailua: %2 menetelmän omaa, %3 käsien matkalla</translation>
+    </message>
+    <message>
+        <source>placements %1, swaps %2</source>
+        <translation>osoituksia %1, vaihtoja %2</translation>
+    </message>
 </context>
 <context>
     <name>Devil</name>
@@ -302,48 +380,9 @@
         <source>Devil&apos;s deal: from the next new game dealt face down.</source>
         <translation>Paholaisen jako: seuraavasta kuvapuoli alaspäin jaetusta pelistä alkaen.</translation>
     </message>
-</context>
-<context>
-    <name>Demonstration</name>
     <message>
-        <source>The cards are still being dealt: try again once they lie.</source>
-        <translation>Kortteja jaetaan vielä: yritä uudelleen, kun ne ovat paikoillaan.</translation>
-    </message>
-    <message>
-        <source>A slot of the row is empty: put a card in it first.</source>
-        <translation>Rivissä on tyhjä paikka: laita siihen ensin kortti.</translation>
-    </message>
-    <message>
-        <source>Demonstrating %1…</source>
-        <translation>Esittely käynnissä: %1…</translation>
-    </message>
-    <message>
-        <source>%1 sorted the row:</source>
-        <translation>%1 järjesti rivin:</translation>
-    </message>
-    <message>
-        <source>%1 was stopped:</source>
-        <translation>%1 pysäytettiin:</translation>
-    </message>
-    <message>
-        <source>comparisons asked %1, placements %2, swaps %3</source>
-        <translation>vertailuja kysytty %1, osoituksia %2, vaihtoja %3</translation>
-    </message>
-    <message>
-        <source>⌈log₂ %1!⌉ = %2, fewest proven: %3, its worst case: %4</source>
-        <translation>⌈log₂ %1!⌉ = %2, todistettu vähimmäismäärä: %3, menetelmän pahin tapaus: %4</translation>
-    </message>
-    <message>
-        <source>Compare slot %1 with slot %2: either answer leaves at most %3 of the %4 orders.</source>
-        <translation>Vertaa paikkoja %1 ja %2: kumpi tahansa vastaus jättää %4 järjestyksestä jäljelle enintään %3.</translation>
-    </message>
-    <message>
-        <source>The cards are still being dealt: no hint yet.</source>
-        <translation>Kortteja jaetaan vielä: vihjettä ei vielä ole.</translation>
-    </message>
-    <message>
-        <source>Nothing left to compare: the order is known.</source>
-        <translation>Ei enää vertailtavaa: järjestys tiedetään.</translation>
+        <source>Devil&apos;s deal: %1 comparisons and %2 free from the deal, at least ⌈log₂ %3!⌉ = %4</source>
+        <translation>Paholaisen jako: %1 vertailua ja %2 jaosta ilmaiseksi, vähintään ⌈log₂ %3!⌉ = %4</translation>
     </message>
 </context>
 <context>
@@ -366,11 +405,11 @@
     </message>
     <message>
         <source>&quot;Osoituksia&quot; counts the placements and &quot;Vaihtoja&quot; the swaps; File, Reset sets both to 0. &quot;Näytä&quot; turns the cards face up to check the row, &quot;Piilota&quot; face down again.</source>
-        <translation>&quot;Osoituksia&quot; laskee osoitukset ja &quot;Vaihtoja&quot; vaihdot; File, Reset nollaa molemmat. &quot;Näytä&quot; kääntää kortit kuvapuoli ylöspäin rivin tarkistamiseksi, &quot;Piilota&quot; takaisin alaspäin.</translation>
+        <translation>&quot;Osoituksia&quot; laskee osoitukset ja &quot;Vaihtoja&quot; vaihdot; Tiedosto, Nollaa nollaa molemmat. &quot;Näytä&quot; kääntää kortit kuvapuoli ylöspäin rivin tarkistamiseksi, &quot;Piilota&quot; takaisin alaspäin.</translation>
     </message>
     <message>
         <source>File, New gathers the cards into the deck and deals again; Options chooses how many. Cards can also be dragged by hand, to &quot;Roskis&quot; for one; pressing the deck fills empty slots.</source>
-        <translation>File, New kerää kortit pakkaan ja jakaa uudestaan; Options valitsee korttien määrän. Kortteja voi myös vetää käsin, vaikkapa &quot;Roskis&quot;-pinoon; pakan painaminen täyttää tyhjät paikat.</translation>
+        <translation>Tiedosto, Uusi kerää kortit pakkaan ja jakaa uudestaan; Asetukset valitsee korttien määrän. Kortteja voi myös vetää käsin, vaikkapa &quot;Roskis&quot;-pinoon; pakan painaminen täyttää tyhjät paikat.</translation>
     </message>
     <message>
         <source>Learn, Coach shows what the comparisons have taught: how many bits of the order are known, which comparison was wasted, and the known order as a picture, larger cards higher.</source>
@@ -426,6 +465,65 @@
     <message>
         <source>&amp;Statistics</source>
         <translation>&amp;Tilastot</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Tiedosto</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Uusi</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Nollaa</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Lopeta</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Asetukset</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden Start</source>
+        <translation>Aloita &amp;piilossa</translation>
+    </message>
+    <message>
+        <source>Cards &amp;Full</source>
+        <translation>Kortteja &amp;täysi rivi</translation>
+    </message>
+    <message>
+        <source>Cards 15</source>
+        <translation>Kortteja 15</translation>
+    </message>
+    <message>
+        <source>Cards &amp;12</source>
+        <translation>Kortteja &amp;12</translation>
+    </message>
+    <message>
+        <source>Cards &amp;8</source>
+        <translation>Kortteja &amp;8</translation>
+    </message>
+    <message>
+        <source>Cards &amp;6</source>
+        <translation>Kortteja &amp;6</translation>
+    </message>
+    <message>
+        <source>Cards &amp;5</source>
+        <translation>Kortteja &amp;5</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ohje</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Tietoja</translation>
     </message>
 </context>
 <context>

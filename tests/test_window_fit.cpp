@@ -1,0 +1,112 @@
+// The main window widens for a chosen count's slots, within the screen, and never narrows.
+#include "coach/Beside.h"
+#include "game/Widening.h"
+#include "game/vortmain.h"
+#include "ui/Screen.h"
+#include "ui/testing/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace ui;
+
+TEST(Widened, GrowsByWhatIsMissingUpToTheAreaAndKeepsItsRightEdgeOnIt) {
+    const TRect area = Bounds(0, 0, 1280, 1000);
+    struct Case {
+        TRect outer;
+        int more;
+        TRect area;
+        TRect expected;
+    } cases[] = {
+        {Bounds(253, 256, 640, 350), 0, area, Bounds(253, 256, 640, 350)},    // fits already
+        {Bounds(253, 256, 640, 350), -300, area, Bounds(253, 256, 640, 350)}, // never narrower
+        {Bounds(253, 256, 640, 350), 246, area, Bounds(253, 256, 886, 350)},  // room to the right
+        {Bounds(253, 256, 640, 350), 465, area, Bounds(175, 256, 1105, 350)}, // moved left to stay on
+        {Bounds(253, 256, 640, 350), 465, Bounds(0, 0, 1024, 740),
+         Bounds(0, 256, 1024, 350)},                                        // area too narrow
+        {Bounds(100, 50, 1400, 350), 20, area, Bounds(100, 50, 1400, 350)}, // wider than the area already
+        {Bounds(1300, 40, 640, 350), 100, Bounds(1280, 0, 1024, 740),
+         Bounds(1300, 40, 740, 350)}, // second screen
+        {Bounds(1600, 40, 640, 350), 100, Bounds(1280, 0, 1024, 740), Bounds(1564, 40, 740, 350)},
+        {Bounds(253, 256, 640, 350), 465, TRect{}, Bounds(253, 256, 1105, 350)}, // no screen known
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(play::Widened(c.outer, c.more, c.area), c.expected)
+            << c.outer.Left << "," << c.outer.Right << " +" << c.more;
+}
+
+TEST(MainWindowFit, AChosenCountWidensTheWindowJustEnoughWithinTheScreenAndNeverNarrowsIt) {
+    for (int start : {400, 632, 1200}) {
+        for (int count : {5, 8, 12, 15, 0}) {
+            SCOPED_TRACE(testing::Message() << "width " << start << ", count " << count);
+            auto* f = new TFormVort(Application);
+            f->Show();
+            f->DoCreate();
+            test::Settle();
+            f->SetClientSize(start, 320);
+            TMenuItem* item = nullptr;
+            for (TMenuItem* i : {f->Cards51, f->Cards81, f->Cards121, f->Cards151, f->CardsFull1})
+                if (i->Tag() == count) item = i;
+            const TRect outer = WindowBounds(*f);
+            const TRect area = WorkArea(*f);
+            ASSERT_TRUE(test::ChooseMenu(f, item));
+            test::Settle();
+
+            const int frame = outer.Width() - start;
+            const int needed = count * 73 + 2;
+            const int expected = count == 0 ? start : std::max(start, std::min(needed, area.Width() - frame));
+            EXPECT_EQ(f->ClientWidth(), expected);
+            const TRect now = WindowBounds(*f);
+            if (expected != start) {
+                EXPECT_GE(now.Left, area.Left);
+                EXPECT_LE(now.Right, area.Right);
+            }
+            // Every dealt slot lies wholly in the table whenever the screen has room for them all.
+            int shown = 0;
+            for (TPakka* p : f->NakyvatPaikat()) {
+                ++shown;
+                if (needed <= area.Width() - frame || count == 0) {
+                    EXPECT_LE(p->Left() + p->Width(), f->Poyta->Width()) << p->Name();
+                }
+            }
+            EXPECT_EQ(shown, count ? count : std::min(15, (f->Poyta->Width() - 1) / 73));
+            delete f;
+        }
+    }
+}
+
+TEST(PlaceBoth, TheMainWindowStepsAsideTheLeastWhenNoSideHasRoomButTheScreenHoldsBoth) {
+    const TRect screen = Bounds(0, 0, 1280, 1024);
+    const TRect main = Bounds(253, 256, 640, 370); // the default window with its frame
+    struct Case {
+        TRect main;
+        TSize size;
+        TRect area;
+        TPoint mainAt, windowAt;
+        const char* what;
+    } cases[] = {
+        {main, {380, 700}, screen, {253, 256}, {893, 256}, "room on the right: nothing moves"},
+        {main, {500, 900}, screen, {140, 256}, {780, 124}, "a wide coach: the main window moves left"},
+        {Bounds(500, 256, 640, 370), {560, 900}, screen, {560, 256}, {0, 124}, "moved right, the least"},
+        {Bounds(40, 100, 640, 370), {600, 900}, screen, {40, 100}, {680, 100}, "room on the right"},
+        {Bounds(100, 100, 640, 370), {620, 900}, screen, {20, 100}, {660, 100}, "a little to the left"},
+        {Bounds(30, 300, 640, 370),
+         {700, 600},
+         Bounds(0, 0, 1024, 1000),
+         {30, 30},
+         {30, 400},
+         "too wide for both across: the main window moves up"},
+        {main, {700, 1428}, screen, {253, 256}, {580, 0}, "no room either way: as before, onto the screen"},
+    };
+    for (const Case& c : cases) {
+        const coach::BesidePlaces at = coach::PlaceBoth(c.main, c.size, c.area);
+        EXPECT_EQ(at.main, c.mainAt) << c.what;
+        EXPECT_EQ(at.window, c.windowAt) << c.what;
+        const TRect moved = Bounds(at.main.X, at.main.Y, c.main.Width(), c.main.Height());
+        const TRect window = Bounds(at.window.X, at.window.Y, c.size.cx, c.size.cy);
+        if (c.main.Width() + c.size.cx <= c.area.Width() || c.main.Height() + c.size.cy <= c.area.Height()) {
+            EXPECT_TRUE(Intersect(moved, window).IsEmpty()) << c.what;
+        }
+    }
+}
