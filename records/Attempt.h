@@ -2,6 +2,7 @@
 #pragma once
 
 #include "learn/Answer.h"
+#include "learn/Strategy.h"
 
 #include <cstdint>
 #include <vector>
@@ -40,6 +41,18 @@ enum class Ending : int {
     NewGame = 3,    // abandoned for a new deal
     Left = 4,       // abandoned by leaving the game
 };
+
+// Whose sorting the attempt holds. Stored as these numbers, which never change once written.
+enum class Kind : int {
+    Played = 1,        // the player's own game
+    Demonstration = 2, // the computer sorting the row with one of the strategies
+    Devil = 3,         // the player against the devil's deal
+};
+
+// A demonstration's strategy as stored: 1 + its place in learn::StrategyKind; 0 stands for none.
+constexpr int storedStrategy(learn::StrategyKind s) {
+    return 1 + static_cast<int>(s);
+}
 
 // Slots count from 0, left to right; a card is suit * 13 + value - 1 (0..51).
 struct Event {
@@ -85,6 +98,9 @@ struct Attempt {
     std::vector<Event> events;
     Ending ending = Ending::Left;
     Figures figures;
+    Kind kind = Kind::Played;
+    int strategy = 0;      // for a demonstration, storedStrategy() of the strategy shown; 0 otherwise
+    bool hintUsed = false; // a hint was asked for during the attempt
 
     bool operator==(const Attempt&) const = default;
 };

@@ -112,15 +112,48 @@ const char* endingText(Ending ending) {
     return "unknown";
 }
 
+const char* kindText(Kind kind) {
+    switch (kind) {
+    case Kind::Played:
+        return "played";
+    case Kind::Demonstration:
+        return "demonstration";
+    case Kind::Devil:
+        return "devil";
+    }
+    return "unknown";
+}
+
+std::string strategyText(int strategy) {
+    for (learn::StrategyKind s : learn::AllStrategies) {
+        if (storedStrategy(s) != strategy) continue;
+        switch (s) {
+        case learn::StrategyKind::SelectionSort:
+            return "selection_sort";
+        case learn::StrategyKind::BubbleSort:
+            return "bubble_sort";
+        case learn::StrategyKind::InsertionSort:
+            return "insertion_sort";
+        case learn::StrategyKind::FewestComparisons:
+            return "fewest_comparisons";
+        }
+    }
+    return strategy == 0 ? std::string() : std::to_string(strategy);
+}
+
+// Columns only ever join at the end, so a reader of an older export finds each where it was.
 void writeCsvHeader(std::ostream& out) {
-    out << "started,deal,cards,row,ending,comparisons,wasted,placements,swaps,pairs_out_of_order,events\r\n";
+    out << "started,deal,cards,row,ending,comparisons,wasted,placements,swaps,pairs_out_of_order,events,kind,"
+           "strategy,hint\r\n";
 }
 
 void writeCsvLine(std::ostream& out, const Attempt& a) {
     const Figures& f = a.figures;
     out << isoTime(a.startedMs) << ',' << a.deal << ',' << a.cards << ',' << field(rowText(a.row)) << ','
         << endingText(a.ending) << ',' << f.comparisons << ',' << f.wasted << ',' << f.placements << ','
-        << f.swaps << ',' << f.pairsOutOfOrder << ',' << field(eventsText(a.events)) << "\r\n";
+        << f.swaps << ',' << f.pairsOutOfOrder << ',' << field(eventsText(a.events)) << ','
+        << kindText(a.kind) << ',' << strategyText(a.strategy) << ',' << (a.hintUsed ? "yes" : "no")
+        << "\r\n";
 }
 
 } // namespace records

@@ -19,5 +19,8 @@ std::string eventsText(const std::vector<Event>& events);
 // Card ids by slot, as stored: "3,17,44".
 std::string rowText(const std::vector<int>& row);
 const char* endingText(Ending ending);
+const char* kindText(Kind kind);
+// "selection_sort" and the like; empty for none.
+std::string strategyText(int strategy);
 
 } // namespace records

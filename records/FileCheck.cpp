@@ -12,9 +12,11 @@ Fault examine(Database& db, bool mayMake) {
         if (db.integer("SELECT count(*) FROM sqlite_master") > 0) return Fault::Foreign;
         if (!mayMake || db.readOnly()) return Fault::ReadOnly;
         makeTables(db);
+        version = db.integer("PRAGMA user_version");
     }
-    // The version alone is one number another program may well have set too.
-    return holdsOurTables(db) ? Fault::None : Fault::Foreign;
+    // The version alone is one number another program may well have set too. An earlier version's file is
+    // brought up only once it is known whole.
+    return holdsOurTables(db, version) ? Fault::None : Fault::Foreign;
 }
 
 bool soundThroughout(Database& db) {

@@ -8,8 +8,8 @@ namespace records {
 
 class Database;
 
-// Fault::None when the file is this game's; an empty one is given this game's tables first, when `mayMake`
-// and the file can be written.
+// Fault::None when the file is this game's, of this version or an earlier one; an empty one is given this
+// game's tables first, when `mayMake` and the file can be written.
 Fault examine(Database& db, bool mayMake);
 
 // SQLite's check of every page of the file, whichever table it holds and whether in use or free: false when

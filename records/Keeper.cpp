@@ -101,9 +101,15 @@ void Keeper::verify(Database& db, bool lookFirst, std::int64_t atOncePages) {
                 return fail(found, {});
             }
         }
-        bool whole = soundThroughout(db);
+        if (!soundThroughout(db)) {
+            std::lock_guard l(lock_);
+            return fail(Fault::Damaged, {});
+        }
+        // An earlier version's file is brought up only now, so a damaged one stays as it was; a failed
+        // upgrade is rolled back whole.
+        const bool ours = upgrade(db);
         std::lock_guard l(lock_);
-        if (!whole) return fail(Fault::Damaged, {});
+        if (!ours) return fail(Fault::Foreign, {});
         sound_ = true;
         held_ = false;
     } catch (const DatabaseError& e) {

@@ -1,9 +1,9 @@
 // This run's attempts on their way into the file. Nothing is written until the file has been found sound
-// this run, by SQLite's check of every page; an attempt that cannot go in yet, because that check is still
-// running or because another program holds the file, waits here. Waiting attempts go in oldest first and
-// once: whoever writes holds the keeper's lock from an attempt's insert to its removal.
-// A thread of the keeper's own checks a large file and, after a lock, tries again a little later, so the
-// window's thread waits for neither.
+// this run, by SQLite's check of every page, and brought up to this version's tables; an attempt that cannot
+// go in yet, because that check is still running or because another program holds the file, waits here.
+// Waiting attempts go in oldest first and once: whoever writes holds the keeper's lock from an attempt's
+// insert to its removal. A thread of the keeper's own checks a large file and, after a lock, tries again a
+// little later, so the window's thread waits for neither.
 #pragma once
 
 #include "records/Attempt.h"
@@ -34,7 +34,7 @@ class Keeper {
     struct State {
         Fault fault = Fault::None; // found while checking or writing
         std::string detail;
-        bool sound = false; // the file passed the check this run
+        bool sound = false; // the file passed the check this run and has this version's tables
         bool held = false;  // the last try found the file held by another program
         std::size_t waiting = 0;
     };

@@ -45,6 +45,21 @@ std::vector<int> parseRow(const std::string& s) {
     return row;
 }
 
+// The columns version 1 did without, as it would have had them.
+const char* kindColumns(std::int64_t version) {
+    return version >= 2 ? "kind, strategy, hint_used" : "1, 0, 0";
+}
+
+// What the figures count: an attempt given up before its first comparison was no try at sorting.
+std::string counted(std::int64_t version, Counted which) {
+    std::string where = " NOT (comparisons = 0 AND ending IN (" +
+                        std::to_string(static_cast<int>(Ending::NewGame)) + ", " +
+                        std::to_string(static_cast<int>(Ending::Left)) + "))";
+    if (which == Counted::OwnGames && version >= 2)
+        where += " AND kind = " + std::to_string(static_cast<int>(Kind::Played));
+    return where;
+}
+
 } // namespace
 
 fs::path defaultPath(const char* xdgDataHome, const char* home) {
@@ -156,6 +171,11 @@ std::string Records::finish() {
     return lostLine(file_, lost, s.held && fault_ == Fault::None, why_);
 }
 
+// Inside a read: a file of version 1 is read until it is brought up, or for good when it cannot be written.
+std::int64_t Records::version() {
+    return db_->integer("PRAGMA user_version");
+}
+
 template <class F> bool Records::reading(F&& body) {
     refresh();
     if (!db_) return false;
@@ -174,9 +194,11 @@ template <class F> bool Records::reading(F&& body) {
 
 template <class F> bool Records::forEachAttempt(F&& visit) {
     return reading([&] {
-        Statement at(*db_,
-                     "SELECT id, started_ms, deal, cards, row, ending, comparisons, wasted, placements, "
-                     "swaps, pairs_out_of_order FROM attempts ORDER BY id");
+        const std::string columns =
+            std::string("SELECT id, started_ms, deal, cards, row, ending, comparisons, "
+                        "wasted, placements, swaps, pairs_out_of_order, ") +
+            kindColumns(version()) + " FROM attempts ORDER BY id";
+        Statement at(*db_, columns.c_str());
         Statement ev(*db_, "SELECT attempt, t_ms, kind, a, b, c FROM events ORDER BY attempt, seq");
         bool more = ev.step();
         while (at.step()) {
@@ -190,6 +212,9 @@ template <class F> bool Records::forEachAttempt(F&& visit) {
             a.figures = {static_cast<int>(at.integer(6)), static_cast<int>(at.integer(7)),
                          static_cast<int>(at.integer(8)), static_cast<int>(at.integer(9)),
                          static_cast<int>(at.integer(10))};
+            a.kind = static_cast<Kind>(at.integer(11));
+            a.strategy = static_cast<int>(at.integer(12));
+            a.hintUsed = at.integer(13) != 0;
             while (more && ev.integer(0) < id)
                 more = ev.step();
             for (; more && ev.integer(0) == id; more = ev.step()) {
@@ -208,26 +233,34 @@ std::vector<Attempt> Records::attempts() {
     return out;
 }
 
-std::vector<CardCountStats> Records::statistics() {
+std::vector<CardCountStats> Records::statistics(Counted which) {
     StatisticsBuilder builder;
     bool ok = reading([&] {
-        Statement s(*db_, "SELECT cards, ending, comparisons, swaps FROM attempts");
+        const std::string sql = "SELECT cards, ending, comparisons, swaps, started_ms FROM attempts WHERE" +
+                                counted(version(), which);
+        Statement s(*db_, sql.c_str());
         while (s.step()) {
             builder.add(static_cast<int>(s.integer(0)), static_cast<Ending>(s.integer(1)),
-                        static_cast<int>(s.integer(2)), static_cast<int>(s.integer(3)));
+                        static_cast<int>(s.integer(2)), static_cast<int>(s.integer(3)), s.integer(4));
         }
     });
     return ok ? builder.result() : std::vector<CardCountStats>{};
 }
 
-std::vector<PlotPoint> Records::series(int cards) {
+std::vector<PlotPoint> Records::series(int cards, Counted which) {
     std::vector<PlotPoint> out;
     bool ok = reading([&] {
-        Statement s(*db_, "SELECT started_ms, comparisons, ending FROM attempts WHERE cards = ? "
-                          "ORDER BY started_ms, id");
+        const std::int64_t v = version();
+        const std::string sql = std::string("SELECT started_ms, comparisons, ending, ") +
+                                (v >= 2 ? "kind" : "1") +
+                                " FROM attempts WHERE cards = ? AND comparisons > 0 AND" + counted(v, which) +
+                                " ORDER BY started_ms, id";
+        Statement s(*db_, sql.c_str());
         s.bind(1, cards);
-        while (s.step())
-            out.push_back({s.integer(0), static_cast<int>(s.integer(1)), static_cast<Ending>(s.integer(2))});
+        while (s.step()) {
+            out.push_back({s.integer(0), static_cast<int>(s.integer(1)), static_cast<Ending>(s.integer(2)),
+                           static_cast<Kind>(s.integer(3))});
+        }
     });
     if (!ok) out.clear();
     return out;

@@ -84,9 +84,9 @@ class Records {
     // Reading works while the file can be read, even with records off for writing; a failed read gives
     // nothing (or false).
     std::vector<Attempt> attempts();
-    std::vector<CardCountStats> statistics();
-    // Every attempt with this many cards, oldest first.
-    std::vector<PlotPoint> series(int cards);
+    std::vector<CardCountStats> statistics(Counted counted = Counted::OwnGames);
+    // The attempts counted with this many cards that made a comparison, oldest first.
+    std::vector<PlotPoint> series(int cards, Counted counted = Counted::OwnGames);
     // A header, then one line per attempt in the order stored.
     bool exportCsv(std::ostream& out);
 
@@ -100,6 +100,7 @@ class Records {
     void open();
     void collect();
     void turnOff(Fault fault, const std::string& detail);
+    std::int64_t version();
     template <class F> bool reading(F&& body);
     template <class F> bool forEachAttempt(F&& visit);
 

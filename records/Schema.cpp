@@ -9,6 +9,8 @@ namespace records {
 
 namespace {
 
+static_assert(SchemaVersion == 2, "the scripts below make and bring up version 2");
+
 // The deal keeps its 64 bits in SQLite's signed integer; ending and kind are the enums' numbers.
 constexpr const char* Tables = R"(
 CREATE TABLE attempts (
@@ -22,7 +24,10 @@ CREATE TABLE attempts (
     wasted INTEGER NOT NULL,
     placements INTEGER NOT NULL,
     swaps INTEGER NOT NULL,
-    pairs_out_of_order INTEGER NOT NULL
+    pairs_out_of_order INTEGER NOT NULL,
+    kind INTEGER NOT NULL DEFAULT 1 CHECK (kind BETWEEN 1 AND 3),
+    strategy INTEGER NOT NULL DEFAULT 0 CHECK (strategy >= 0),
+    hint_used INTEGER NOT NULL DEFAULT 0 CHECK (hint_used IN (0, 1))
 );
 CREATE INDEX attempts_by_cards ON attempts (cards, started_ms);
 CREATE TABLE events (
@@ -35,8 +40,19 @@ CREATE TABLE events (
     c INTEGER NOT NULL,
     PRIMARY KEY (attempt, seq)
 ) WITHOUT ROWID;
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 )";
+
+// Version 1's columns stay where they were, so the new ones come last, as a fresh file has them too.
+constexpr const char* FromVersion1 = R"(
+ALTER TABLE attempts ADD COLUMN kind INTEGER NOT NULL DEFAULT 1 CHECK (kind BETWEEN 1 AND 3);
+ALTER TABLE attempts ADD COLUMN strategy INTEGER NOT NULL DEFAULT 0 CHECK (strategy >= 0);
+ALTER TABLE attempts ADD COLUMN hint_used INTEGER NOT NULL DEFAULT 0 CHECK (hint_used IN (0, 1));
+PRAGMA user_version = 2;
+)";
+
+constexpr const char* Version1Columns =
+    "id,started_ms,deal,cards,row,ending,comparisons,wasted,placements,swaps,pairs_out_of_order,";
 
 std::string columnsOf(Database& db, const char* table) {
     Statement s(db, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
@@ -55,17 +71,31 @@ void makeTables(Database& db) {
     t.commit();
 }
 
-bool holdsOurTables(Database& db) {
-    return columnsOf(db, "attempts") ==
-               "id,started_ms,deal,cards,row,ending,comparisons,wasted,placements,swaps,"
-               "pairs_out_of_order," &&
-           columnsOf(db, "events") == "attempt,seq,t_ms,kind,a,b,c,";
+bool holdsOurTables(Database& db, std::int64_t version) {
+    std::string attempts = Version1Columns;
+    if (version == 2)
+        attempts += "kind,strategy,hint_used,";
+    else if (version != 1)
+        return false;
+    return columnsOf(db, "attempts") == attempts && columnsOf(db, "events") == "attempt,seq,t_ms,kind,a,b,c,";
+}
+
+bool upgrade(Database& db) {
+    Transaction t(db, Transaction::Kind::Immediate);
+    // Another game may have brought it up, or another program changed it, since it was looked at.
+    const std::int64_t version = db.integer("PRAGMA user_version");
+    if (version != 1) return holdsOurTables(db, version);
+    if (!holdsOurTables(db, 1)) return false;
+    db.exec(FromVersion1);
+    t.commit();
+    return true;
 }
 
 void insertAttempt(Database& db, const Attempt& a) {
     Transaction t(db, Transaction::Kind::Immediate);
     Statement attempt(db, "INSERT INTO attempts (started_ms, deal, cards, row, ending, comparisons, wasted, "
-                          "placements, swaps, pairs_out_of_order) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                          "placements, swaps, pairs_out_of_order, kind, strategy, hint_used) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const Figures& f = a.figures;
     attempt.bind(1, a.startedMs)
         .bind(2, static_cast<std::int64_t>(a.deal))
@@ -77,6 +107,9 @@ void insertAttempt(Database& db, const Attempt& a) {
         .bind(8, f.placements)
         .bind(9, f.swaps)
         .bind(10, f.pairsOutOfOrder)
+        .bind(11, static_cast<int>(a.kind))
+        .bind(12, a.strategy)
+        .bind(13, a.hintUsed ? 1 : 0)
         .run();
     std::int64_t id = db.lastInsertId();
     Statement event(db,

@@ -24,10 +24,10 @@ std::optional<int> best(const std::vector<int>& values) {
 
 } // namespace
 
-void StatisticsBuilder::add(int cards, Ending ending, int comparisons, int swaps) {
+void StatisticsBuilder::add(int cards, Ending ending, int comparisons, int swaps, std::int64_t startedMs) {
     Tally& t = tallies_[cards];
     t.stats.cards = cards;
-    ++t.stats.attempts;
+    if (t.stats.attempts++ == 0 || startedMs > t.stats.latestStartedMs) t.stats.latestStartedMs = startedMs;
     if (ending == Ending::InOrder || ending == Ending::NotInOrder) ++t.stats.checked;
     if (ending != Ending::InOrder) return;
     ++t.stats.inOrder;

@@ -10,9 +10,17 @@
 
 namespace records {
 
+// Which attempts the figures are over. Either way an attempt given up before its first comparison is left
+// out, as no try at sorting; and the plot leaves out every attempt without a comparison, which would stand
+// at zero as a row sorted for nothing.
+enum class Counted {
+    OwnGames, // the player's own, without demonstrations and the devil's games
+    AllKinds,
+};
+
 struct CardCountStats {
     int cards = 0;
-    int attempts = 0; // every recorded attempt, abandoned ones too
+    int attempts = 0; // given up ones too
     int checked = 0;  // ended by showing the cards
     int inOrder = 0;
     // Over the attempts shown in order only: a row shown unsorted proves nothing about how few comparisons
@@ -21,6 +29,7 @@ struct CardCountStats {
     std::optional<double> medianComparisons;
     std::optional<int> bestSwaps;
     std::optional<double> medianSwaps;
+    std::int64_t latestStartedMs = 0; // when the most recent of them started
 
     // The share of checked attempts that were in order; 0 while none was checked.
     double inOrderRate() const { return checked ? static_cast<double>(inOrder) / checked : 0.0; }
@@ -32,13 +41,14 @@ struct PlotPoint {
     std::int64_t startedMs = 0;
     int comparisons = 0;
     Ending ending = Ending::Left;
+    Kind kind = Kind::Played;
     bool operator==(const PlotPoint&) const = default;
 };
 
 // Gathers attempts one at a time, in any order.
 class StatisticsBuilder {
   public:
-    void add(int cards, Ending ending, int comparisons, int swaps);
+    void add(int cards, Ending ending, int comparisons, int swaps, std::int64_t startedMs);
     // One entry per card count, fewest cards first.
     std::vector<CardCountStats> result() const;
 

@@ -4,6 +4,7 @@
 #include "records/Database.h"
 #include "records/Export.h"
 #include "records/Records.h"
+#include "records/Schema.h"
 #include "tests/support/PrintAttempt.h"
 #include "tests/support/TempDir.h"
 
@@ -50,6 +51,9 @@ Attempt sample(int i) {
                 Event::reset(4000 + i)};
     a.ending = static_cast<Ending>(1 + i % 4);
     a.figures = {1 + i, i % 2, 2, 1, i};
+    a.kind = static_cast<Kind>(1 + i % 3);
+    a.strategy = a.kind == Kind::Demonstration ? storedStrategy(learn::AllStrategies[i % 4]) : 0;
+    a.hintUsed = i % 2 == 1;
     return a;
 }
 
@@ -90,7 +94,7 @@ std::string withDamagedEventsPage(const fs::path& file) {
         .exec("BEGIN;"
               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 256) "
               "INSERT INTO attempts SELECT i, 1725264930250 + i * 60000, i, 8, '1,2,3,4,5,6,7,8', 1, 9, 0, "
-              "4, 3, 0 "
+              "4, 3, 0, 1, 0, 0 "
               "FROM n;"
               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 25599) "
               "INSERT INTO events SELECT i / 100 + 1, i % 100, i * 10, 2, i % 52, (i + 7) % 52, 1 FROM n;"
@@ -202,7 +206,8 @@ TEST(Records, FaultsAtOpeningLeaveTheFileAndItsRecords) {
          Fault::Full, "is full"},
         {"written by a newer game",
          [](const fs::path&, const fs::path& seeded) {
-             Database(seeded.string(), Database::Mode::ReadWriteCreate).exec("PRAGMA user_version = 2");
+             Database(seeded.string(), Database::Mode::ReadWriteCreate)
+                 .exec(("PRAGMA user_version = " + std::to_string(SchemaVersion + 1)).c_str());
              return Setup{seeded, {}};
          },
          Fault::Newer, "comes from a newer version of the game; it was left as it is", false},
@@ -254,7 +259,7 @@ TEST(Records, DamagedFileIsLeftByteForByte) {
     // Enough later attempts that the first ones lie on a page a store no longer reads.
     Database(good.string(), Database::Mode::ReadWriteCreate)
         .exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-              "INSERT INTO attempts SELECT NULL, i, i, 5, '1,2,3,4,5', 1, 0, 0, 0, 0, 0 FROM n");
+              "INSERT INTO attempts SELECT NULL, i, i, 5, '1,2,3,4,5', 1, 0, 0, 0, 0, 0, 1, 0, 0 FROM n");
     const std::string whole = files::BytesOf(good);
     const std::size_t page = 4096;
     ASSERT_GT(whole.size(), 20 * page);
@@ -433,9 +438,9 @@ TEST(Records, InterruptedWriteLosesOnlyTheAttemptInPlay) {
         Database writer(live.string(), Database::Mode::ReadWriteCreate);
         // A small cache makes SQLite write pages into the file before the commit.
         writer.exec("PRAGMA cache_size = 1; BEGIN; DELETE FROM events; UPDATE attempts SET cards = 99");
-        writer.exec(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-            "INSERT INTO attempts SELECT NULL, i, i, 5, hex(randomblob(100)), 1, 0, 0, 0, 0, 0 FROM n");
+        writer.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                    "INSERT INTO attempts SELECT NULL, i, i, 5, hex(randomblob(100)), 1, 0, 0, 0, 0, 0, 1, "
+                    "0, 0 FROM n");
         // The files as a crash at this moment would leave them.
         for (const fs::path& p : {crashed, bare}) {
             fs::create_directories(p.parent_path());
@@ -449,22 +454,29 @@ TEST(Records, InterruptedWriteLosesOnlyTheAttemptInPlay) {
     EXPECT_EQ(r.attempts(), earlier);
 }
 
+// The player's own games by default; demonstrations and the devil's games when asked for. An attempt given up
+// before a comparison is in neither, and the plot has no attempt without one: it would stand as a row sorted
+// for nothing.
 TEST(Records, StatisticsPerCardCountOverAttemptsShownInOrder) {
     files::TempDir dir{"vorttula-records"};
     Records r(dir.path() / "games.sqlite");
+    constexpr Kind P = Kind::Played, Demo = Kind::Demonstration, Devil = Kind::Devil;
     struct Row {
         int cards;
         Ending ending;
         int comparisons;
         int swaps;
         std::int64_t started;
+        Kind kind;
     } rows[] = {
-        {5, Ending::InOrder, 9, 4, 300},    {5, Ending::InOrder, 7, 6, 100},
-        {5, Ending::NotInOrder, 3, 1, 200}, {5, Ending::NewGame, 2, 0, 400},
-        {5, Ending::InOrder, 8, 2, 500},    {5, Ending::InOrder, 12, 3, 50},
-        {3, Ending::InOrder, 3, 1, 10},     {3, Ending::Left, 0, 0, 20},
-        {3, Ending::InOrder, 5, 2, 15},     {3, Ending::InOrder, 4, 0, 5},
-        {4, Ending::NotInOrder, 1, 0, 30},
+        {5, Ending::InOrder, 9, 4, 300, P},     {5, Ending::InOrder, 7, 6, 100, P},
+        {5, Ending::NotInOrder, 3, 1, 200, P},  {5, Ending::NewGame, 2, 0, 400, P},
+        {5, Ending::InOrder, 8, 2, 500, P},     {5, Ending::InOrder, 12, 3, 50, P},
+        {5, Ending::InOrder, 10, 5, 600, Demo}, {5, Ending::InOrder, 25, 9, 650, Devil},
+        {5, Ending::NewGame, 0, 0, 800, P},     {3, Ending::InOrder, 3, 1, 10, P},
+        {3, Ending::Left, 0, 0, 20, P},         {3, Ending::InOrder, 5, 2, 15, P},
+        {3, Ending::InOrder, 4, 0, 5, P},       {3, Ending::NotInOrder, 0, 0, 25, P},
+        {4, Ending::NotInOrder, 1, 0, 30, P},   {6, Ending::InOrder, 15, 7, 40, Demo},
     };
     for (const Row& row : rows) {
         Attempt a;
@@ -473,22 +485,28 @@ TEST(Records, StatisticsPerCardCountOverAttemptsShownInOrder) {
         a.figures.comparisons = row.comparisons;
         a.figures.swaps = row.swaps;
         a.startedMs = row.started;
+        a.kind = row.kind;
         ASSERT_TRUE(r.store(a));
     }
-    std::vector<CardCountStats> expected = {
-        {3, 4, 3, 3, 3, 4.0, 0, 1.0},
-        {4, 1, 1, 0, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-        {5, 6, 5, 4, 7, 8.5, 2, 3.5},
-    };
-    EXPECT_EQ(r.statistics(), expected);
+    const CardCountStats three = {3, 4, 4, 3, 3, 4.0, 0, 1.0, 25},
+                         four = {4, 1, 1, 0, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 30};
+    EXPECT_EQ(r.statistics(), (std::vector<CardCountStats>{three, four, {5, 6, 5, 4, 7, 8.5, 2, 3.5, 500}}));
+    EXPECT_EQ(r.statistics(Counted::AllKinds),
+              (std::vector<CardCountStats>{
+                  three, four, {5, 8, 7, 6, 7, 9.5, 2, 4.5, 650}, {6, 1, 1, 1, 15, 15.0, 7, 7.0, 40}}));
     EXPECT_DOUBLE_EQ(r.statistics()[2].inOrderRate(), 0.8);
     EXPECT_DOUBLE_EQ(r.statistics()[1].inOrderRate(), 0.0);
 
-    std::vector<PlotPoint> series = {{50, 12, Ending::InOrder},    {100, 7, Ending::InOrder},
-                                     {200, 3, Ending::NotInOrder}, {300, 9, Ending::InOrder},
-                                     {400, 2, Ending::NewGame},    {500, 8, Ending::InOrder}};
-    EXPECT_EQ(r.series(5), series);
+    const std::vector<PlotPoint> own = {{50, 12, Ending::InOrder},    {100, 7, Ending::InOrder},
+                                        {200, 3, Ending::NotInOrder}, {300, 9, Ending::InOrder},
+                                        {400, 2, Ending::NewGame},    {500, 8, Ending::InOrder}};
+    EXPECT_EQ(r.series(5), own);
+    std::vector<PlotPoint> all = own;
+    all.push_back({600, 10, Ending::InOrder, Demo});
+    all.push_back({650, 25, Ending::InOrder, Devil});
+    EXPECT_EQ(r.series(5, Counted::AllKinds), all);
     EXPECT_TRUE(r.series(6).empty());
+    EXPECT_EQ(r.series(6, Counted::AllKinds).size(), 1u);
 }
 
 TEST(Records, CsvExportOfAKnownFile) {
@@ -513,6 +531,7 @@ TEST(Records, CsvExportOfAKnownFile) {
                      Event::reset(4000)};
     sorted.ending = Ending::InOrder;
     sorted.figures = {3, 1, 2, 1, 0};
+    sorted.hintUsed = true;
     Attempt left;
     left.cards = 1;
     left.row = {5};
@@ -525,23 +544,28 @@ TEST(Records, CsvExportOfAKnownFile) {
     unsorted.events = {Event::shown(90)};
     unsorted.ending = Ending::NotInOrder;
     unsorted.figures = {0, 0, 0, 0, 1};
+    unsorted.kind = Kind::Demonstration;
+    unsorted.strategy = storedStrategy(learn::StrategyKind::InsertionSort);
     Attempt renewed = unsorted;
     renewed.ending = Ending::NewGame;
+    renewed.kind = Kind::Devil;
+    renewed.strategy = 0;
     for (const Attempt* a : {&sorted, &left, &unsorted, &renewed})
         ASSERT_TRUE(r.store(*a));
 
     std::ostringstream out;
     ASSERT_TRUE(r.exportCsv(out));
-    EXPECT_EQ(
-        out.str(),
-        "started,deal,cards,row,ending,comparisons,wasted,placements,swaps,pairs_out_of_order,events\r\n"
-        "2024-09-02T08:15:30.250Z,18446744073709551615,3,\"3,17,44\",in_order,3,1,2,1,0,"
-        "\"812:place:red,0 1100:place:yellow,2 1530:compare:3,44,< 1600:compare:44,17,> "
-        "1700:compare:17,17,= 2010:swap:0,2 2500:move:17,deck,1 2600:move:17,waste,elsewhere "
-        "2700:move:44,2,swap 3000:shown 3500:hidden 4000:reset\"\r\n"
-        "1970-01-01T00:00:00.000Z,0,1,5,left,0,0,0,0,0,\r\n"
-        "2024-09-03T08:15:30.007Z,42,2,\"51,0\",not_in_order,0,0,0,0,1,90:shown\r\n"
-        "2024-09-03T08:15:30.007Z,42,2,\"51,0\",new_game,0,0,0,0,1,90:shown\r\n");
+    EXPECT_EQ(out.str(),
+              "started,deal,cards,row,ending,comparisons,wasted,placements,swaps,pairs_out_of_order,events,"
+              "kind,strategy,hint\r\n"
+              "2024-09-02T08:15:30.250Z,18446744073709551615,3,\"3,17,44\",in_order,3,1,2,1,0,"
+              "\"812:place:red,0 1100:place:yellow,2 1530:compare:3,44,< 1600:compare:44,17,> "
+              "1700:compare:17,17,= 2010:swap:0,2 2500:move:17,deck,1 2600:move:17,waste,elsewhere "
+              "2700:move:44,2,swap 3000:shown 3500:hidden 4000:reset\",played,,yes\r\n"
+              "1970-01-01T00:00:00.000Z,0,1,5,left,0,0,0,0,0,,played,,no\r\n"
+              "2024-09-03T08:15:30.007Z,42,2,\"51,0\",not_in_order,0,0,0,0,1,90:shown,demonstration,"
+              "insertion_sort,no\r\n"
+              "2024-09-03T08:15:30.007Z,42,2,\"51,0\",new_game,0,0,0,0,1,90:shown,devil,,no\r\n");
 }
 
 // The command line's export: the file read, never written; the target written only once the history was read
@@ -549,8 +573,8 @@ TEST(Records, CsvExportOfAKnownFile) {
 TEST(Records, ExportCommandWritesTheHistoryOrSaysWhyNot) {
     files::TempDir dir{"vorttula-records"};
     const fs::path file = dir.path() / "vorttula" / "games.sqlite";
-    const std::string header =
-        "started,deal,cards,row,ending,comparisons,wasted,placements,swaps,pairs_out_of_order,events\r\n";
+    const std::string header = "started,deal,cards,row,ending,comparisons,wasted,placements,swaps,"
+                               "pairs_out_of_order,events,kind,strategy,hint\r\n";
     std::ostringstream out;
     // Nothing recorded yet: the header alone, and no records file made.
     EXPECT_EQ(exportCsv(file, (dir.path() / "empty.csv").string(), out), "");
