@@ -15,7 +15,7 @@ using namespace ui;
 namespace coach {
 
 namespace {
-constexpr int Margin = 8, Inner = 600, Line = 17, RowHeight = 20, PlotHeight = 260;
+constexpr int Margin = 8, Inner = 600, Line = 17, RowHeight = 20, PlotHeight = 260, ButtonHeight = 25;
 constexpr TColor Heading = RGBColor(235, 235, 235), Chosen = RGBColor(214, 226, 248),
                  Rule = RGBColor(200, 200, 200);
 constexpr int CellPadding = 4;
@@ -42,8 +42,6 @@ TStatisticsForm::TStatisticsForm(TComponent* AOwner, records::Records* history)
     f.Height = 13;
     SetFont(f);
     LabelTitle = MakeControl<TLabel>(this, this, "LabelTitle", Margin, Margin, Inner, Line);
-    LabelTitle->SetCaption(ui::Translate(
-        "Statistics", "Your games by the number of cards; best and median of the rows put in order"));
     Table = MakeControl<TPaintBox>(this, this, "Table", Margin, 0, Inner, RowHeight);
     Table->OnPaint = [this](TObject* s) { TablePaint(s); };
     Table->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
@@ -52,21 +50,39 @@ TStatisticsForm::TStatisticsForm(TComponent* AOwner, records::Records* history)
     LabelPlot = MakeControl<TLabel>(this, this, "LabelPlot", Margin, 0, Inner, Line);
     Plot = MakeControl<TPaintBox>(this, this, "Plot", Margin, 0, Inner, PlotHeight);
     Plot->OnPaint = [this](TObject* s) { PlotPaint(s); };
+    // Drawn in the platform's font, which the form cannot measure: wide enough for either caption in English
+    // and in Finnish.
+    ButtonOthers = MakeControl<TButton>(this, this, "ButtonOthers", Margin, 0, Inner * 3 / 5, ButtonHeight);
+    ButtonOthers->OnClick = [this](TObject*) { ShowAllKinds(!AllKinds()); };
     LabelNote = MakeControl<TLabel>(this, this, "LabelNote", Margin, 0, Inner, Line);
+    ShowAllKinds(false);
+}
+
+void TStatisticsForm::ShowAllKinds(bool all) {
+    FCounted = all ? records::Counted::AllKinds : records::Counted::OwnGames;
+    LabelTitle->SetCaption(
+        all ? ui::Translate("Statistics",
+                            "All games, demonstrations and the devil's deals too, by the number of "
+                            "cards; best and median of the rows put in order")
+            : ui::Translate("Statistics",
+                            "Your games by the number of cards; best and median of the rows put in order"));
+    ButtonOthers->SetCaption(
+        all ? ui::Translate("Statistics", "Show your own games only")
+            : ui::Translate("Statistics", "Show demonstrations and the devil's deals too"));
     Reload();
 }
 
 void TStatisticsForm::Reload() {
-    FStats = FHistory ? FHistory->statistics() : std::vector<records::CardCountStats>{};
-    const bool kept = std::any_of(FStats.begin(), FStats.end(),
-                                  [this](const records::CardCountStats& s) { return s.cards == FPlotCards; });
+    FStats = FHistory ? FHistory->statistics(FCounted) : std::vector<records::CardCountStats>{};
+    const bool kept = Visible() && std::any_of(FStats.begin(), FStats.end(),
+                                               [this](const auto& s) { return s.cards == FPlotCards; });
     int cards = 0;
     if (kept) {
         cards = FPlotCards;
     } else if (!FStats.empty()) {
-        // The card count played most, the larger on a tie.
+        // The count just played is the one the player wants to see.
         cards = std::max_element(FStats.begin(), FStats.end(), [](const auto& a, const auto& b) {
-                    return a.attempts != b.attempts ? a.attempts < b.attempts : a.cards < b.cards;
+                    return a.latestStartedMs < b.latestStartedMs;
                 })->cards;
     }
     std::string note;
@@ -82,7 +98,7 @@ void TStatisticsForm::Reload() {
 void TStatisticsForm::ChoosePlotCards(int cards) {
     if (cards == FPlotCards) return;
     FPlotCards = cards;
-    FSeries = FHistory && cards > 0 ? FHistory->series(cards) : std::vector<records::PlotPoint>{};
+    FSeries = FHistory && cards > 0 ? FHistory->series(cards, FCounted) : std::vector<records::PlotPoint>{};
     LabelPlot->SetCaption(
         cards > 0
             ? ui::Substitute(
@@ -103,6 +119,8 @@ void TStatisticsForm::Arrange() {
     y += Line + 2;
     Plot->SetTop(y);
     y += Plot->Height() + 4;
+    ButtonOthers->SetTop(y);
+    y += ButtonOthers->Height() + 4;
     LabelNote->SetVisible(!LabelNote->Caption().empty());
     if (LabelNote->Visible()) {
         LabelNote->SetTop(y);

@@ -1,7 +1,9 @@
 #pragma once
 // The statistics window: per card count, how the player's games went next to what sorting needs at least,
-// and a plot of comparisons per game over time for one card count.
+// and a plot of comparisons per game over time for one card count. Demonstrations and the devil's deals
+// are left out unless asked for.
 #include "records/Statistics.h"
+#include "ui/Button.h"
 #include "ui/Forms.h"
 #include "ui/Label.h"
 #include "ui/PaintBox.h"
@@ -24,10 +26,15 @@ class TStatisticsForm : public ui::TForm {
     ui::TPaintBox* Table;
     ui::TLabel* LabelPlot;
     ui::TPaintBox* Plot;
+    ui::TButton* ButtonOthers;
     ui::TLabel* LabelNote;
 
-    // Reads the history again, keeping the chosen card count while it has games.
+    // Reads the history again. A window opening shows the card count of the latest game; an open one keeps
+    // the chosen count while it has games.
     void Reload();
+    // Whether demonstrations and the devil's deals are counted too.
+    bool AllKinds() const { return FCounted == records::Counted::AllKinds; }
+    void ShowAllKinds(bool all);
     // The card count the plot shows; 0 while there is none.
     int PlotCards() const { return FPlotCards; }
     void ChoosePlotCards(int cards);
@@ -46,6 +53,7 @@ class TStatisticsForm : public ui::TForm {
     std::vector<records::CardCountStats> FStats;
     std::vector<records::PlotPoint> FSeries;
     int FPlotCards = 0;
+    records::Counted FCounted = records::Counted::OwnGames;
 };
 
 } // namespace coach

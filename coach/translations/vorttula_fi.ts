@@ -154,6 +154,10 @@
         <source>right card is smaller</source>
         <translation>oikea kortti on pienempi</translation>
     </message>
+    <message>
+        <source>Lights on the side of the smaller pointed card</source>
+        <translation>Näyttää kummalla puolella on pienempi</translation>
+    </message>
 </context>
 <context>
     <name>Coach</name>
@@ -587,6 +591,26 @@
     <message>
         <source>given up</source>
         <translation>kesken jätetty</translation>
+    </message>
+    <message>
+        <source>All games, demonstrations and the devil&apos;s deals too, by the number of cards; best and median of the rows put in order</source>
+        <translation>Kaikki pelit, myös esittelyt ja paholaisen jaot, korttien määrän mukaan; paras ja mediaani järjestykseen saaduista riveistä</translation>
+    </message>
+    <message>
+        <source>Show your own games only</source>
+        <translation>Näytä vain omat pelisi</translation>
+    </message>
+    <message>
+        <source>Show demonstrations and the devil&apos;s deals too</source>
+        <translation>Näytä myös esittelyt ja paholaisen jaot</translation>
+    </message>
+    <message>
+        <source>demonstration</source>
+        <translation>esittely</translation>
+    </message>
+    <message>
+        <source>devil&apos;s deal</source>
+        <translation>paholaisen jako</translation>
     </message>
 </context>
 <context>
