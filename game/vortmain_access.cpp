@@ -171,6 +171,11 @@ void TFormVort::NimeaSaavutettavasti() {
     // The arrows' glyphs say nothing to the ear.
     ButtonLeft->OnAccessibleName = [] { return Translate("Access", "left card is smaller"); };
     ButtonRight->OnAccessibleName = [] { return Translate("Access", "right card is smaller"); };
+    // The design's hint is Finnish on every desktop; the ear hears the desktop's language.
+    for (TButton* b : {ButtonLeft, ButtonRight})
+        b->OnAccessibleDescription = [] {
+            return Translate("Access", "Lights on the side of the smaller pointed card");
+        };
 
     // Each counter carries its title; the titles alone would be read twice.
     auto counter = [](TLaskuri* laskuri, TLabel* title) {

@@ -102,7 +102,10 @@ TEST_F(Accessibility, TheTreeNamesEveryPartOfTheGameWithItsRoleAndState) {
         EXPECT_EQ(b.focused, c.focused) << c.name;
         EXPECT_TRUE(Has(b.actions, "Press")) << c.name;
     }
-    EXPECT_EQ(At(tree, "left card is smaller").description, f->ButtonLeft->Hint);
+    // Described in the desktop's language; the design's Finnish hint stays the buttons' own.
+    for (const char* arrow : {"left card is smaller", "right card is smaller"})
+        EXPECT_EQ(At(tree, arrow).description, "Lights on the side of the smaller pointed card") << arrow;
+    EXPECT_EQ(f->ButtonRight->Hint, "Näyttää kummalla puolella on pienempi");
     // Nothing of the cards themselves: each slot speaks for its card.
     EXPECT_TRUE(At(tree, "slot 1, face down").children.empty());
 }
@@ -190,7 +193,7 @@ TEST_F(Accessibility, FaceUpSlotsNameTheirCardsAndTheFocusIsAnnounced) {
 TEST_F(Accessibility, TheTextsAreTranslated) {
     ASSERT_TRUE(LoadTranslations(coach::Translations(), "fi"));
     AccessibleNode tree = test::AccessibleTree(f);
-    EXPECT_TRUE(tree.Find("vasen kortti on pienempi"));
+    EXPECT_EQ(At(tree, "vasen kortti on pienempi").description, "Näyttää kummalla puolella on pienempi");
     EXPECT_TRUE(tree.Find("paikka 1, kuvapuoli alaspäin"));
     EXPECT_TRUE(tree.Find("punainen käsi paikan 1 alla"));
     EXPECT_TRUE(tree.Find("Vaihto, ei kortteja"));
@@ -205,6 +208,7 @@ TEST(AccessibleCoach, TheFiguresAreSaidInWordsAndFollowWhatIsLearned) {
     k.NewGame();
     k.CardsShown(false);
     k.DealCompleted(row);
+    k.CountersReset(); // as the game does once the deal has landed
     form->Refresh();
     std::function<const AccessibleNode*(const AccessibleNode&, const std::string&)> below =
         [&](const AccessibleNode& n, const std::string& start) -> const AccessibleNode* {

@@ -27,8 +27,10 @@ class TButton : public TWinControl {
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void PaintTo(TCanvas& canvas) override;
-    // The hint says what the button is for.
-    std::string AccessibleDescription() const override { return Hint; }
+
+  protected:
+    // The hint says what the button is for, in the words the window gave it.
+    std::string OwnDescription() const override { return Hint; }
 
   private:
     bool FDefault = false, FPressed = false;

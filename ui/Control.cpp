@@ -231,6 +231,10 @@ std::string TControl::AccessibleName() const {
     return OnAccessibleName ? OnAccessibleName() : Trim(StripAccelerators(FCaption));
 }
 
+std::string TControl::AccessibleDescription() const {
+    return OnAccessibleDescription ? OnAccessibleDescription() : OwnDescription();
+}
+
 bool TControl::AccessibleValue(int& value) const {
     return OnAccessibleValue && OnAccessibleValue(value);
 }

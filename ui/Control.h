@@ -101,19 +101,23 @@ class TControl : public TComponent {
     // True when PaintTo covers every pixel of the bounds, so what lies beneath need not be drawn.
     virtual bool Opaque() const { return false; }
 
-    // What assistive technology is told. The name is the caption without its '&' marks unless the window
-    // that knows what the control means says otherwise; a value is a number the control shows.
+    // What assistive technology is told. The name is the caption without its '&' marks, and the
+    // description whatever the control itself offers (a button's hint), unless the window that knows what
+    // the control means says otherwise; a value is a number the control shows.
     virtual TAccessibleRole AccessibleRole() const { return FAccessibleRole; }
     void SetAccessibleRole(TAccessibleRole r);
     virtual std::string AccessibleName() const;
-    virtual std::string AccessibleDescription() const { return {}; }
+    std::string AccessibleDescription() const;
     virtual bool AccessibleValue(int& value) const;
     // False when the control speaks for its children (a pile for its cards).
     virtual bool AccessibleChildren() const { return true; }
     std::function<std::string()> OnAccessibleName;
+    std::function<std::string()> OnAccessibleDescription;
     std::function<bool(int& value)> OnAccessibleValue;
 
   protected:
+    // The description when the window gives none.
+    virtual std::string OwnDescription() const { return {}; }
     virtual void FontChanged() {}
     virtual void CaptionChanged() {}
     // Notifies children that follow this control's colour or font.

@@ -118,6 +118,10 @@ def main():
         right = find(app, "push button", lambda n: n == "right card is smaller")
         strip = find(app, "panel", lambda n: n == "pointer strip")
         check(left is not None and right is not None, "the arrow buttons by their names")
+        if left is not None:
+            said = left.get_description()
+            check(said == "Lights on the side of the smaller pointed card", "an English desktop hears the arrow "
+                  "described in English: " + repr(said))
         check(find(app, "push button", lambda n: n == "Näytä") is not None, "the show button by its caption")
         check(strip is not None, "the pointer strip")
         if not (slots and left and right and strip):
