@@ -1,14 +1,19 @@
 #include "coach/HowToPlay.h"
 
 #include "ui/Layout.h"
+#include "ui/Screen.h"
 #include "ui/Translate.h"
+
+#include <algorithm>
 
 using namespace ui;
 
 namespace coach {
 
 namespace {
-constexpr int Margin = 8, Inner = 400;
+constexpr int Margin = 8, Inner = 400, Gap = 8, ColumnGap = 16, NarrowestColumn = 200;
+// Room for a window manager's frame and title bar, which the window does not have before it is first shown.
+constexpr int FrameWidth = 16, FrameHeight = 40;
 constexpr TColor Table = RGBColor(0, 159, 0), Slot = RGBColor(0, 128, 0), Back = RGBColor(40, 40, 140),
                  Lit = clBlack, Unlit = RGBColor(150, 150, 150);
 
@@ -61,19 +66,49 @@ THowToPlay::THowToPlay(TComponent* AOwner) : TForm(AOwner) {
             "By keyboard: Left and Right move the red hand one slot, with Shift the yellow one; Up presses "
             "the lit arrow. Tab moves between the buttons and Space presses the one in focus."),
     };
-    int y = Margin + Picture->Height() + 8;
     int i = 0;
     for (const std::string& text : texts) {
-        auto* l = MakeControl<TLabel>(this, this, ("Paragraph" + std::to_string(++i)).c_str(), Margin, y,
+        auto* l = MakeControl<TLabel>(this, this, ("Paragraph" + std::to_string(++i)).c_str(), Margin, 0,
                                       Inner, 17);
-        // Sized to an empty caption when it was placed: wrap at the full width.
-        l->SetWordWrap(true);
-        l->SetWidth(Inner);
         l->SetCaption(text);
         Paragraphs.push_back(l);
-        y += l->Height() + 8;
     }
-    SetClientSize(Inner + 2 * Margin, y);
+    Arrange(WorkArea(*this));
+}
+
+void THowToPlay::Arrange(const TRect& area) {
+    const int top = Margin + Picture->Height() + Gap;
+    // Wraps every paragraph at `width` and stacks them from `first` on at x; returns the bottom.
+    auto stack = [&](std::size_t first, std::size_t end, int x, int width) {
+        int y = top;
+        for (std::size_t k = first; k < end; ++k) {
+            TLabel* l = Paragraphs[k];
+            l->SetBounds(x, y, width, l->Height());
+            l->SetWordWrap(true); // measures again at the new width
+            y += l->Height() + Gap;
+        }
+        return y;
+    };
+    const bool known = area.Width() > 0 && area.Height() > 0;
+    auto fits = [&](int height) { return !known || height + FrameHeight <= area.Height(); };
+
+    int height = stack(0, Paragraphs.size(), Margin, Inner);
+    int width = Inner + 2 * Margin;
+    const int column = std::min(Inner, (area.Width() - FrameWidth - 2 * Margin - ColumnGap) / 2);
+    if (!fits(height) && column >= NarrowestColumn) {
+        // Two columns, split where the taller is shortest.
+        std::size_t best = 1;
+        int bestHeight = 0;
+        for (std::size_t split = 1; split < Paragraphs.size(); ++split) {
+            const int h = std::max(stack(0, split, Margin, column),
+                                   stack(split, Paragraphs.size(), Margin + column + ColumnGap, column));
+            if (split == 1 || h < bestHeight) best = split, bestHeight = h;
+        }
+        height = std::max(stack(0, best, Margin, column),
+                          stack(best, Paragraphs.size(), Margin + column + ColumnGap, column));
+        width = std::max(width, 2 * column + ColumnGap + 2 * Margin);
+    }
+    SetClientSize(width, height);
 }
 
 void THowToPlay::PicturePaint(TObject*) {

@@ -3,6 +3,7 @@
 #include "ui/Forms.h"
 #include "ui/Label.h"
 #include "ui/PaintBox.h"
+#include "ui/Types.h"
 
 #include <vector>
 
@@ -16,6 +17,8 @@ class THowToPlay : public ui::TForm {
     std::vector<ui::TLabel*> Paragraphs;
 
     void PicturePaint(ui::TObject* Sender);
+    // Lays the paragraphs out for a screen's work area: one column while it fits, else two.
+    void Arrange(const ui::TRect& area);
 };
 
 } // namespace coach
