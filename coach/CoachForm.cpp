@@ -90,19 +90,19 @@ TCoachForm::TCoachForm(TComponent* AOwner, const Knowledge& knowledge)
     LabelRecords->SetWordWrap(true);
     LabelRecords->SetBounds(Margin, 0, Inner, 2 * Line);
     LabelRecords->SetCaption(" ");
+    // The deal's number is long; the line may wrap rather than run past the window's edge.
+    LabelDeal->SetAutoSize(false);
+    LabelDeal->SetWordWrap(true);
+    LabelDeal->SetBounds(Margin, 0, Inner, 2 * Line);
     for (TLabel* l : LabelCheck)
         l->SetCaption(" ");
+    constexpr int NoteLines = 4;
+    for (int i = 0; i < NoteLines; ++i)
+        LabelNotes.push_back(label(("LabelNote" + std::to_string(i + 1)).c_str()));
+    LabelDevil = label("LabelDevil");
+    // As tall as the longest state needs; what a shorter one leaves free is at the bottom.
     SetClientSize(Inner + 2 * Margin, Arrange(true) + Margin);
     Refresh();
-
-    const int y = Height() - Margin;
-    constexpr int NoteLines = 3;
-    for (int i = 0; i < NoteLines; ++i)
-        LabelNotes.push_back(MakeControl<TLabel>(this, this, ("LabelNote" + std::to_string(i + 1)).c_str(),
-                                                 Margin, y + 6 + i * Line, Width() - 2 * Margin, Line));
-    LabelDevil = MakeControl<TLabel>(this, this, "LabelDevil", Margin, y + 6 + NoteLines * Line,
-                                     Width() - 2 * Margin, Line);
-    SetClientSize(Width(), y + 6 + (NoteLines + 1) * Line + Margin);
 }
 
 void TCoachForm::SetNotes(const std::vector<std::string>& lines) {
@@ -147,11 +147,16 @@ int TCoachForm::Arrange(bool check) {
     for (TLabel* l : LabelRecent)
         place(l);
     place(LabelDeal, 6);
+    y += Line;
     LabelRecords->SetVisible(!LabelRecords->Caption().empty());
     if (LabelRecords->Visible()) {
         place(LabelRecords);
         y += Line;
     }
+    y += 6;
+    for (TLabel* l : LabelNotes)
+        place(l);
+    if (LabelDevil) place(LabelDevil);
     return y;
 }
 
@@ -177,11 +182,17 @@ void TCoachForm::Refresh() {
     Picture->Invalidate();
 }
 
-void TCoachForm::SetRecordLines(std::optional<std::uint64_t> deal, const std::string& recordsOff) {
+void TCoachForm::SetRecordLines(std::optional<std::uint64_t> deal, const std::string& recordsOff,
+                                bool devils) {
+    const std::string number = deal ? std::to_string(*deal) : "";
     Set(LabelDeal,
-        deal ? ui::Substitute(ui::Translate("Coach", "Deal number: %1 (vorttula --deal %1 deals it again)"),
-                              {std::to_string(*deal)})
-             : "");
+        !deal ? ""
+        : devils
+            ? ui::Substitute(ui::Translate("Coach", "Deal number: %1 (the devil changed its faces: "
+                                                    "the number alone does not deal this row again)"),
+                             {number})
+            : ui::Substitute(ui::Translate("Coach", "Deal number: %1 (vorttula --deal %1 deals it again)"),
+                             {number}));
     Set(LabelRecords, recordsOff);
     Arrange(LabelCheckTitle->Visible());
 }
@@ -214,7 +225,7 @@ void TCoachForm::PicturePaint(TObject*) {
     if (!FHint || FKnowledge.Dealing()) return;
     TCanvas& c = Picture->Canvas();
     c.Brush.Style = bsClear;
-    c.Pen.Color = TColor(0x00A000); // green: neither mark's colour
+    c.Pen.Color = clBlack; // no colour of the gauge's legend, nor a hand's
     c.Pen.Width = 3;
     for (int slot : {FHint->first, FHint->second})
         if (slot >= 0 && std::size_t(slot) < layout.boxes.size()) {

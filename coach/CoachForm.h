@@ -30,11 +30,13 @@ class TCoachForm : public ui::TForm {
     ui::TLabel *LabelDeal, *LabelRecords;
     // Lines below the coach's own: a demonstration's result, a hint or why neither came; then the devil's.
     std::vector<ui::TLabel*> LabelNotes;
-    ui::TLabel* LabelDevil;
+    ui::TLabel* LabelDevil = nullptr;
 
     // Reads the knowledge again; the window repaints what changed with the next frame.
     void Refresh();
-    void SetRecordLines(std::optional<std::uint64_t> deal, const std::string& recordsOff);
+    // A devil's deal is not dealt again by its number: the line says so instead of offering it.
+    void SetRecordLines(std::optional<std::uint64_t> deal, const std::string& recordsOff,
+                        bool devils = false);
     void SetNotes(const std::vector<std::string>& lines);
     void SetDevilLine(const std::string& line);
     // The two shown slots a hint suggests, outlined in the picture; none to take the outline away.

@@ -16,6 +16,10 @@ std::string ComparisonText(const Comparison& c) {
                        : c.answer == play::Answer::RightSmaller ? " > "
                                                                 : " = ";
     std::string pair = Slot(c.leftSlot) + sign + Slot(c.rightSlot);
+    if (c.free)
+        return pair + ": " +
+               ui::Substitute(ui::Translate("Coach", "%1 bits, free: the deal's own arrow"),
+                              {Decimal(c.bits, 2)});
     if (c.wasted) return pair + ": " + ui::Translate("Coach", "0 bits: already known");
     return pair + ": " + ui::Substitute(ui::Translate("Coach", "%1 bits"), {Decimal(c.bits, 2)});
 }
@@ -28,8 +32,13 @@ CoachTexts TextsOf(const Knowledge& k) {
     }
     const int n = k.Cards();
     t.cards = ui::Substitute(ui::Translate("Coach", "Cards in the row: %1"), {Number(n)});
-    t.comparisons = ui::Substitute(ui::Translate("Coach", "Comparisons: %1, of which wasted: %2"),
-                                   {Number(k.Comparisons()), Number(k.Wasted())});
+    t.comparisons =
+        k.Free() > 0
+            ? ui::Substitute(
+                  ui::Translate("Coach", "Comparisons: %1, of which wasted: %2; free from the deal: %3"),
+                  {Number(k.Comparisons()), Number(k.Wasted()), Number(k.Free())})
+            : ui::Substitute(ui::Translate("Coach", "Comparisons: %1, of which wasted: %2"),
+                             {Number(k.Comparisons()), Number(k.Wasted())});
     t.moves = ui::Substitute(ui::Translate("Coach", "Placements: %1, swaps: %2"),
                              {Number(k.Placements()), Number(k.Swaps())});
     t.bits = ui::Substitute(ui::Translate("Coach", "Learned %1 of %2 bits (log₂ %3!)"),

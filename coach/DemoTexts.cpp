@@ -30,9 +30,12 @@ std::vector<std::string> ResultLines(const DemoResult& r, bool running) {
                     : r.finished
                         ? ui::Substitute(ui::Translate("Demonstration", "%1 sorted the row:"), {name})
                         : ui::Substitute(ui::Translate("Demonstration", "%1 was stopped:"), {name}));
-    lines.push_back(
-        ui::Substitute(ui::Translate("Demonstration", "comparisons asked %1, placements %2, swaps %3"),
-                       {Number(r.compares), Number(r.placements), Number(r.swaps)}));
+    lines.push_back(ui::Substitute(
+        ui::Translate("Demonstration",
+                      "%1 comparisons: %2 of the strategy's own, %3 by the hands on their way"),
+        {Number(r.comparisons), Number(r.own), Number(r.extra)}));
+    lines.push_back(ui::Substitute(ui::Translate("Demonstration", "placements %1, swaps %2"),
+                                   {Number(r.placements), Number(r.swaps)}));
     const int n = std::clamp(r.cards, 0, learn::MaxBoundCards);
     lines.push_back(ui::Substitute(
         ui::Translate("Demonstration", "⌈log₂ %1!⌉ = %2, fewest proven: %3, its worst case: %4"),

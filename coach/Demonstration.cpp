@@ -2,6 +2,8 @@
 
 #include "ui/Translate.h"
 
+#include <algorithm>
+
 using namespace ui;
 
 namespace coach {
@@ -116,7 +118,6 @@ void TDemonstration::Tick(TObject*) {
             FSwapping = true;
             FFresh = false;
             FStep.reset();
-            ++FResult->swaps;
             FGame.PressLitArrow();
             Changed();
             return;
@@ -126,13 +127,20 @@ void TDemonstration::Tick(TObject*) {
     if (Running()) Timer->SetEnabled(true);
 }
 
-void TDemonstration::Compared(play::CardId, play::CardId, play::Answer) {
-    if (Running() && !FSwapping) ++FResult->comparisons;
+void TDemonstration::Compared(play::CardId left, play::CardId right, play::Answer) {
+    if (!Running() || FSwapping) return;
+    ++FResult->comparisons;
+    // The strategy's own when it compares the pair asked; anything else the hands compared on their way.
+    const int a = FGame.DealtRow().SlotOf(left), b = FGame.DealtRow().SlotOf(right);
+    const bool asked = FStep && FStep->kind == learn::StepKind::Compare &&
+                       std::minmax(a, b) == std::minmax(FStep->i, FStep->j);
+    ++(asked ? FResult->own : FResult->extra);
 }
 
 void TDemonstration::Swapped(int, int) {
     if (!FSwapping) return;
     FSwapping = false;
+    ++FResult->swaps;
     Changed();
     if (Running()) Timer->SetEnabled(true);
 }

@@ -16,10 +16,12 @@ namespace coach {
 struct DemoResult {
     learn::StrategyKind kind = learn::StrategyKind::SelectionSort;
     int cards = 0;
-    int compares = 0;    // asked by the strategy
-    int comparisons = 0; // made by the marks, counted as the player's: moving both marks costs one more
+    int compares = 0;    // answers the strategy took
+    int own = 0;         // comparisons made for the pair the strategy asked
+    int extra = 0;       // comparisons the hands made on their way to it
+    int comparisons = 0; // all made while it ran, as the coach counts them: own + extra
     int placements = 0;
-    int swaps = 0;
+    int swaps = 0;         // landed
     bool finished = false; // the strategy reached its end, rather than being stopped
 };
 

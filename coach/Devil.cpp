@@ -150,10 +150,19 @@ void TDevil::Compare(int leftSlot, int rightSlot) {
 std::string DevilLine(const TDevil& devil, const Knowledge& learned) {
     using State = TDevil::State;
     const bool played = devil.Status() == State::Playing || devil.Status() == State::Ended;
-    if (played && !learned.Dealing() && learned.Cards() > 0 && learned.OrdersLeft() == 1)
+    if (played && !learned.Dealing() && learned.Cards() > 0 && learned.OrdersLeft() == 1) {
+        // The deal's own arrow was an answer too: the bound holds for every answer, free ones included.
+        if (learned.Free() > 0)
+            return ui::Substitute(
+                ui::Translate(
+                    "Devil",
+                    "Devil's deal: %1 comparisons and %2 free from the deal, at least ⌈log₂ %3!⌉ = %4"),
+                {Number(learned.Comparisons()), Number(learned.Free()), Number(learned.Cards()),
+                 Number(learned.CeilLog2Factorial())});
         return ui::Substitute(
             ui::Translate("Devil", "Devil's deal: %1 comparisons, at least ⌈log₂ %2!⌉ = %3"),
             {Number(learned.Comparisons()), Number(learned.Cards()), Number(learned.CeilLog2Factorial())});
+    }
     if (!devil.Note().empty()) return devil.Note();
     if (played || devil.Status() == State::Waiting)
         return ui::Translate("Devil", "Devil's deal: every answer leaves as many orders as it can.");

@@ -22,11 +22,13 @@ void Knowledge::NewGame() {
     FStartRow.clear();
     FRecent.clear();
     FContradictions = 0;
+    FFree = 0;
     // The counts go on, as the game's own counters do, until the deal completes and resets them.
     Changed();
 }
 
 void Knowledge::DealCompleted(const std::vector<play::CardId>&) {
+    FDealsOwn = true;
     Changed();
 }
 
@@ -36,8 +38,17 @@ void Knowledge::Placed(play::Mark, int) {
 }
 
 void Knowledge::Compared(play::CardId left, play::CardId right, play::Answer answer) {
-    ++FComparisons;
     learn::Recorded r = FFacts.record(left, right, answer, Row());
+    if (FDealsOwn) {
+        // The deal snaps both hands, comparing one pair once or twice: learned once, counted nowhere.
+        if (r.consistent && !r.wasted) {
+            ++FFree;
+            FRecent.push_front({left, right, SlotOf(left), SlotOf(right), answer, r.bits, false, true});
+            if (FRecent.size() > RecentKept) FRecent.pop_back();
+        }
+        return Changed();
+    }
+    ++FComparisons;
     if (!r.consistent) {
         // The values never change, so only a card mistaken for another could get here.
         ++FContradictions;
@@ -65,6 +76,7 @@ void Knowledge::CardsShown(bool shown) {
 }
 
 void Knowledge::CountersReset() {
+    FDealsOwn = false;
     FPlacements = FComparisons = FWasted = FSwaps = FHandMoves = 0;
     FStartRow = Row();
     Changed();

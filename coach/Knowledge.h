@@ -21,6 +21,7 @@ struct Comparison {
     play::Answer answer = play::Answer::Equal;
     double bits = 0.0;
     bool wasted = false; // the facts already gave the answer
+    bool free = false;   // the deal's own: the arrows it lit as the cards landed, on no counter
 };
 
 // The attempt measured against the values; only while the cards are face up.
@@ -60,6 +61,8 @@ class Knowledge : public play::Listener {
     int Placements() const { return FPlacements; }
     int Comparisons() const { return FComparisons; }
     int Wasted() const { return FWasted; }
+    // Comparisons the deal itself made as its cards landed, learned for free: on no counter, but learned.
+    int Free() const { return FFree; }
     int Swaps() const { return FSwaps; }
     // Answers that contradicted the facts: none, unless a card was taken for another.
     int Contradictions() const { return FContradictions; }
@@ -103,7 +106,9 @@ class Knowledge : public play::Listener {
     std::vector<play::CardId> FStartRow; // the row when the counts began
     std::deque<Comparison> FRecent;
     bool FShown = false;
-    int FPlacements = 0, FComparisons = 0, FWasted = 0, FSwaps = 0, FHandMoves = 0, FContradictions = 0;
+    bool FDealsOwn = false; // from a deal's completion until its counters start
+    int FPlacements = 0, FComparisons = 0, FWasted = 0, FSwaps = 0, FHandMoves = 0, FContradictions = 0,
+        FFree = 0;
     mutable std::optional<Derived> FDerived;
 };
 

@@ -55,9 +55,7 @@ TLearnMenu::TLearnMenu(play::Game& game, play::Dealer& dealer, records::Records*
     game.AddListener(&FKnowledge);
     // After the knowledge, so that an attempt ends with the coach's counts and check.
     FRecorder = std::make_unique<Recorder>(game, dealer, FKnowledge, history);
-    FRecorder->OnChange = [this] {
-        if (FCoach) FCoach->SetRecordLines(FRecorder->Deal(), FRecorder->WhyOff());
-    };
+    FRecorder->OnChange = [this] { ShowRecordLines(); };
     game.AddListener(FRecorder.get());
 
     Demonstration = new TDemonstration(this, game);
@@ -65,6 +63,8 @@ TLearnMenu::TLearnMenu(play::Game& game, play::Dealer& dealer, records::Records*
         SetNotes(ResultLines(*Demonstration->Result(), Demonstration->Running()));
         Stop1->SetEnabled(Demonstration->Running());
     };
+    // After the demonstration, which stops at a new game: its lines go with the game.
+    game.AddListener(this);
     Demonstrate1 = Item(this, "Demonstrate1", ui::Translate("Learn", "&Demonstrate"), nullptr);
     for (learn::StrategyKind kind : learn::AllStrategies) {
         TMenuItem* i = Item(this, ("Strategy" + std::to_string(StrategyItems.size() + 1)).c_str(),
@@ -86,7 +86,11 @@ TLearnMenu::TLearnMenu(play::Game& game, play::Dealer& dealer, records::Records*
     Fast1->SetTag(TDemonstration::Fast);
     Normal1->SetChecked(true);
     Devil = new TDevil(this, game, dealer);
-    Devil->OnChange = [this] { ShowDevil(); };
+    Devil->OnChange = [this] {
+        if (Devil->Status() == TDevil::State::Playing) FRecorder->MarkDevil();
+        ShowDevil();
+        ShowRecordLines();
+    };
     Devil1 = Item(this, "Devil1", ui::Translate("Learn", "De&vil's deal"), [this](TObject*) {
         Devil1->SetChecked(!Devil1->Checked());
         Devil->SetWanted(Devil1->Checked());
@@ -126,10 +130,17 @@ void TLearnMenu::BuildCoach() {
         FCoach->Refresh();
     };
     FCoach->OnHide = [this](TObject*) { Coach1->SetChecked(false); };
-    FCoach->SetRecordLines(FRecorder->Deal(), FRecorder->WhyOff());
+    ShowRecordLines();
     SetNotes(FNotes);
     ShowDevil();
     ShowHint();
+}
+
+void TLearnMenu::ShowRecordLines() {
+    // The number alone does not deal the row a devil fixed.
+    const bool devils =
+        Devil && (Devil->Status() == TDevil::State::Playing || Devil->Status() == TDevil::State::Ended);
+    if (FCoach) FCoach->SetRecordLines(FRecorder->Deal(), FRecorder->WhyOff(), devils);
 }
 
 void TLearnMenu::ShowDevil() {
@@ -145,13 +156,22 @@ void TLearnMenu::ShowHint() {
     if (FCoach) FCoach->SetHint(FHint ? std::optional(std::pair(FHint->i, FHint->j)) : std::nullopt);
 }
 
+void TLearnMenu::NewGame() {
+    FHint.reset();
+    ShowHint();
+    SetNotes({});
+}
+
 void TLearnMenu::StrategyClick(TObject* Sender) {
     auto* item = dynamic_cast<TMenuItem*>(Sender);
     if (!item) return;
     FHint.reset();
     if (!CoachForm()->Visible()) ShowBeside(FCoach);
     const std::string refused = Demonstration->Start(learn::StrategyKind(item->Tag()));
-    if (!refused.empty()) SetNotes({refused});
+    if (!refused.empty())
+        SetNotes({refused});
+    else
+        FRecorder->MarkDemonstration(learn::StrategyKind(item->Tag()));
 }
 
 void TLearnMenu::PaceClick(TObject* Sender) {
@@ -173,6 +193,7 @@ void TLearnMenu::Hint1Click(TObject*) {
     FHint = learn::bestComparison(FKnowledge.Facts(), FKnowledge.Row(), FGame.HandSlot(play::Mark::Red),
                                   FGame.HandSlot(play::Mark::Yellow));
     ShowHint();
+    if (FHint) FRecorder->MarkHint();
     if (FHint)
         SetNotes({HintLine(*FHint, FKnowledge.OrdersLeft())});
     else
@@ -182,6 +203,7 @@ void TLearnMenu::Hint1Click(TObject*) {
 TLearnMenu::~TLearnMenu() {
     // Going with a main window whose own part is gone already, listeners and all, there is nothing to leave.
     if (dynamic_cast<play::Game*>(Owner())) {
+        FGame.RemoveListener(this);
         FGame.RemoveListener(FRecorder.get());
         FGame.RemoveListener(&FKnowledge);
     }

@@ -18,7 +18,7 @@
 
 namespace coach {
 
-class TLearnMenu : public ui::TComponent {
+class TLearnMenu : public ui::TComponent, public play::Listener {
   public:
     // Owned by the game's window, and listening to the game until either goes; the dealer is the same
     // game's. With a history, every attempt is stored in it and the statistics read it.
@@ -48,6 +48,9 @@ class TLearnMenu : public ui::TComponent {
     // The slots of the hint shown in the coach's picture, if any.
     const std::optional<learn::Hint>& HintShown() const { return FHint; }
 
+    // A new game: the last one's notes and hint go.
+    void NewGame() override;
+
     void StrategyClick(ui::TObject* Sender);
     void Hint1Click(ui::TObject* Sender);
     void PaceClick(ui::TObject* Sender);
@@ -60,6 +63,7 @@ class TLearnMenu : public ui::TComponent {
     void ShowBeside(ui::TForm* f);
     void BuildCoach();
     void ShowDevil();
+    void ShowRecordLines();
     void SetNotes(const std::vector<std::string>& lines);
     void ShowHint();
     play::Game& FGame;

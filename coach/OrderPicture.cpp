@@ -17,8 +17,9 @@ namespace {
 constexpr int BoxHeight = 16, NumberRoom = 14;
 constexpr TColor Paper = clWhite, Card = RGBColor(214, 226, 250), CardFrame = RGBColor(30, 50, 120),
                  Empty = RGBColor(200, 200, 200), Edge = RGBColor(70, 70, 70),
-                 ProvenEdge = RGBColor(0, 140, 0), Marked = RGBColor(230, 110, 30),
-                 Same = RGBColor(150, 50, 170), Faint = RGBColor(120, 120, 120);
+                 // Neither the gauge's green (comparisons) nor its orange (wasted): one meaning a colour.
+    ProvenEdge = RGBColor(40, 90, 200), Marked = RGBColor(0, 150, 170), Same = RGBColor(150, 50, 170),
+                 Faint = RGBColor(120, 120, 120);
 
 TPoint Centre(const TRect& r) {
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};

@@ -37,7 +37,24 @@ Recorder::Recorder(const play::Game& game, const play::Dealer& dealer, const Kno
       FWall(wall ? std::move(wall) : UnixMs) {}
 
 int Recorder::Stored(play::CardId card) const {
-    return card == play::NoCard ? -1 : FDealer.TrueFace(card).SortValue();
+    auto it = FFaces.find(card);
+    return it == FFaces.end() ? -1 : it->second;
+}
+
+void Recorder::Look() {
+    if (!FAttempt) return;
+    std::vector<int> values;
+    auto see = [&](play::CardId k) {
+        if (k != play::NoCard) FFaces[k] = FDealer.TrueFace(k).SortValue();
+    };
+    for (play::CardId k : FAttempt->row)
+        see(k);
+    for (play::CardId k : FGame.DealtRow().Slots())
+        if (k != play::NoCard) {
+            see(k);
+            values.push_back(FDealer.TrueFace(k).value);
+        }
+    FPairsOutOfOrder = learn::pairsOutOfOrder(values);
 }
 
 std::string Recorder::WhyOff() const {
@@ -51,7 +68,9 @@ std::int64_t Recorder::Elapsed() const {
 }
 
 void Recorder::Add(const records::Event& e) {
-    if (FAttempt) FAttempt->events.push_back(e);
+    if (!FAttempt) return;
+    FAttempt->events.push_back(e);
+    Look();
 }
 
 void Recorder::End(records::Ending ending) {
@@ -59,11 +78,15 @@ void Recorder::End(records::Ending ending) {
     records::Attempt a = std::move(*FAttempt);
     FAttempt.reset();
     a.ending = ending;
-    std::vector<int> values;
-    for (play::CardId k : FGame.DealtRow().Slots())
-        if (k != play::NoCard) values.push_back(FDealer.TrueFace(k).value);
+    // Cards were followed by identity; now they are written as the faces they show at the end.
+    for (int& id : a.row)
+        id = Stored(id);
+    for (records::Event& e : a.events) {
+        if (e.kind == records::EventKind::Comparison) e.a = Stored(e.a), e.b = Stored(e.b);
+        if (e.kind == records::EventKind::HandMove) e.a = Stored(e.a);
+    }
     a.figures = {FKnowledge.Comparisons(), FKnowledge.Wasted(), FKnowledge.Placements(), FKnowledge.Swaps(),
-                 learn::pairsOutOfOrder(values)};
+                 FPairsOutOfOrder};
     if (ending == records::Ending::InOrder || ending == records::Ending::NotInOrder)
         if (auto c = FKnowledge.Checked()) a.figures.pairsOutOfOrder = c->pairsOutOfOrder;
     if (FHistory && FHistory->enabled() && !FHistory->store(a) && OnChange) OnChange();
@@ -81,11 +104,12 @@ void Recorder::DealCompleted(const std::vector<play::CardId>& row) {
     a.startedMs = FWall();
     a.deal = FGame.DealNumber();
     for (play::CardId k : row) {
-        a.row.push_back(Stored(k));
+        a.row.push_back(k);
         a.cards += k != play::NoCard;
     }
     FAttempt = std::move(a);
     FDeal = FGame.DealNumber();
+    Look();
     if (OnChange) OnChange();
 }
 
@@ -94,12 +118,12 @@ void Recorder::Placed(play::Mark mark, int slot) {
 }
 
 void Recorder::Compared(play::CardId left, play::CardId right, play::Answer answer) {
-    Add(records::Event::comparison(Elapsed(), Stored(left), Stored(right), answer));
+    Add(records::Event::comparison(Elapsed(), left, right, answer));
 }
 
 void Recorder::CardMoved(play::CardId card, play::Place from, play::Place to, play::Move why) {
     if (!FAttempt || why != play::Move::Hand) return;
-    Add(records::Event::handMove(Elapsed(), Stored(card), PlaceOf(from), PlaceOf(to)));
+    Add(records::Event::handMove(Elapsed(), card, PlaceOf(from), PlaceOf(to)));
 }
 
 void Recorder::Swapped(int slotA, int slotB) {
@@ -111,12 +135,26 @@ void Recorder::CardsShown(bool shown) {
     Add(shown ? records::Event::shown(Elapsed()) : records::Event::hidden(Elapsed()));
     if (!shown) return;
     const auto check = FKnowledge.Checked();
-    const bool inOrder = check && check->inOrder;
+    const bool inOrder = check ? check->inOrder : FPairsOutOfOrder == 0;
     End(inOrder ? records::Ending::InOrder : records::Ending::NotInOrder);
 }
 
 void Recorder::CountersReset() {
     Add(records::Event::reset(Elapsed()));
+}
+
+void Recorder::MarkDemonstration(learn::StrategyKind strategy) {
+    if (!FAttempt) return;
+    FAttempt->kind = records::Kind::Demonstration;
+    FAttempt->strategy = records::storedStrategy(strategy);
+}
+
+void Recorder::MarkDevil() {
+    if (FAttempt && FAttempt->kind == records::Kind::Played) FAttempt->kind = records::Kind::Devil;
+}
+
+void Recorder::MarkHint() {
+    if (FAttempt) FAttempt->hintUsed = true;
 }
 
 void Recorder::Leave() {

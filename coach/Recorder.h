@@ -3,12 +3,14 @@
 // showing the cards, abandoned for a new deal, or left as the program closes. The coach's counts go with it.
 #include "coach/Knowledge.h"
 #include "game/Game.h"
+#include "learn/Strategy.h"
 #include "records/Attempt.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace records {
@@ -37,8 +39,13 @@ class Recorder : public play::Listener {
     void CardsShown(bool shown) override;
     void CountersReset() override;
 
-    // The program is closing: the attempt in play ends as left and is stored. Reads no card.
+    // The program is closing: the attempt in play ends as left and is stored.
     void Leave();
+
+    // What the attempt in play is, when it is not the player's own game alone.
+    void MarkDemonstration(learn::StrategyKind strategy);
+    void MarkDevil();
+    void MarkHint();
 
     // Raised when a deal's number is known and when records turn off.
     std::function<void()> OnChange;
@@ -52,8 +59,11 @@ class Recorder : public play::Listener {
     std::int64_t Elapsed() const;
     void Add(const records::Event& e);
     void End(records::Ending ending);
-    // A card as the records know it: its face's place in a sorted deck.
+    // A card as the records know it: its face's place in a sorted deck, as last seen, so a devil's deal is
+    // kept with the faces it fixed.
     int Stored(play::CardId card) const;
+    // Reads the faces of the row while the game is whole: the attempt may end as the game goes.
+    void Look();
 
     const play::Game& FGame;
     const play::Dealer& FDealer;
@@ -63,6 +73,8 @@ class Recorder : public play::Listener {
     std::optional<records::Attempt> FAttempt;
     std::optional<std::uint64_t> FDeal;
     std::int64_t FStartMs = 0;
+    std::unordered_map<play::CardId, int> FFaces;
+    int FPairsOutOfOrder = 0;
 };
 
 } // namespace coach

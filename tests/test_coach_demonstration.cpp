@@ -170,9 +170,9 @@ TEST_F(Demonstration, WhenItEndsTheCoachShowsItsResultBesideTheBounds) {
         const char* bounds;
     } cases[] = {
         // Selection sort always compares every pair; merge insertion stays within the proven fewest.
-        {learn::StrategyKind::SelectionSort, "comparisons asked 10, placements",
+        {learn::StrategyKind::SelectionSort, " comparisons: 10 of the strategy's own, ",
          "fewest proven: 7, its worst case: 10"},
-        {learn::StrategyKind::FewestComparisons, "comparisons asked 7, placements",
+        {learn::StrategyKind::FewestComparisons, " comparisons: 7 of the strategy's own, ",
          "fewest proven: 7, its worst case: 7"},
     };
     for (const Case& c : cases) {
@@ -185,8 +185,14 @@ TEST_F(Demonstration, WhenItEndsTheCoachShowsItsResultBesideTheBounds) {
         ASSERT_TRUE(demo->Result()->finished);
         EXPECT_EQ(menu->LabelNote(0)->Caption(),
                   std::string(learn::displayName(c.kind)) + " sorted the row:");
-        EXPECT_EQ(menu->LabelNote(1)->Caption().rfind(c.result, 0), 0u) << menu->LabelNote(1)->Caption();
-        EXPECT_EQ(menu->LabelNote(2)->Caption(), std::string("⌈log₂ 5!⌉ = 7, ") + c.bounds);
+        // The comparisons made, the strategy's own and the hands' on their way, adding up.
+        const coach::DemoResult& r = *demo->Result();
+        EXPECT_EQ(menu->LabelNote(1)->Caption(), std::to_string(r.comparisons) + c.result +
+                                                     std::to_string(r.extra) + " by the hands on their way");
+        EXPECT_EQ(r.own + r.extra, r.comparisons);
+        EXPECT_EQ(menu->LabelNote(2)->Caption(),
+                  "placements " + std::to_string(r.placements) + ", swaps " + std::to_string(r.swaps));
+        EXPECT_EQ(menu->LabelNote(3)->Caption(), std::string("⌈log₂ 5!⌉ = 7, ") + c.bounds);
         delete f;
         f = nullptr;
     }

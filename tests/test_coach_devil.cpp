@@ -127,9 +127,12 @@ TEST_F(DevilsDeal, EveryStrategyNeedsAtLeastTheBoundAndTheRowAgreesWithEveryAnsw
             EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
             const int bound = learn::ceilLog2Factorial(c.cards);
             EXPECT_GE(menu->Learned().Comparisons(), bound);
+            // The deal's own arrow is an answer too: with it, the answers reach the bound.
+            ASSERT_EQ(menu->Learned().Free(), 1);
+            EXPECT_GE(menu->Learned().Comparisons() + menu->Learned().Free(), bound);
             EXPECT_EQ(menu->LabelDevil()->Caption(),
                       "Devil's deal: " + std::to_string(menu->Learned().Comparisons()) +
-                          " comparisons, at least ⌈log₂ " + std::to_string(c.cards) +
+                          " comparisons and 1 free from the deal, at least ⌈log₂ " + std::to_string(c.cards) +
                           "!⌉ = " + std::to_string(bound));
             if (kind == learn::StrategyKind::FewestComparisons) {
                 EXPECT_GE(menu->Demonstration->Result()->compares, bound) << "the bound reached, not beaten";
@@ -171,6 +174,66 @@ TEST_F(DevilsDeal, RandomPlayShownAtAnyMomentShowsARowThatAgreesWithEveryAnswer)
         EXPECT_EQ(silent, "");
         delete f;
         f = nullptr;
+    }
+}
+
+// Every devil's deal of a run, not only the first: each new game, by File, New or a card count, with or
+// without the cards shown between, is bound by every answer shown, the deal's own lit arrow included, and
+// what the coach knows stays true of the cards as they lie.
+TEST_F(DevilsDeal, TenDealsInOneRunEachKeepEveryAnswerShown) {
+    Open(77, &TFormVort::Cards51);
+    std::mt19937 rng(77);
+    for (int deal = 0; deal < 10; ++deal) {
+        SCOPED_TRACE("deal " + std::to_string(deal));
+        if (deal > 0) {
+            if (deal % 3 == 1) f->ButtonNayta->Click();
+            if (deal % 3 == 2)
+                f->Cards51Click(deal % 2 ? f->Cards81 : f->Cards51);
+            else
+                f->New1Click(nullptr);
+            test::Settle();
+            // A card a swap left on another (hands moved in mid-swap) keeps the deck from filling: as the
+            // design has it, File, New again gathers it.
+            for (int again = 0; again < 3 && f->Pakka->kortteja() < 52 && !f->Dealing() &&
+                                menu->Devil->Status() == coach::TDevil::State::Waiting;
+                 ++again) {
+                f->New1Click(nullptr);
+                test::Settle();
+            }
+        }
+        ASSERT_FALSE(f->Dealing());
+        ASSERT_EQ(menu->Devil->Status(), coach::TDevil::State::Playing) << menu->Devil->Note();
+        const int red = f->HandSlot(play::Mark::Red), yellow = f->HandSlot(play::Mark::Yellow);
+        if (red >= 0 && yellow >= 0 && red != yellow) {
+            ASSERT_FALSE(answers.given.empty()) << "the deal's own lit arrow is an answer shown";
+        }
+        const int n = f->ShownSlots();
+        for (int step = 0; step < 30; ++step) {
+            if (rng() % 5u == 0)
+                f->PressLitArrow();
+            else
+                f->PlaceHand(rng() % 2u ? play::Mark::Red : play::Mark::Yellow,
+                             int(rng() % std::uint32_t(n)));
+            test::Advance(int(rng() % 900u));
+            ASSERT_EQ(answers.Broken(), "") << "step " << step;
+        }
+        test::Settle();
+        // The coach's facts, card by card, hold for the faces as they lie.
+        const coach::Knowledge& k = menu->Learned();
+        for (play::CardId a : k.Row())
+            for (play::CardId b : k.Row())
+                if (a != b && a != play::NoCard && b != play::NoCard)
+                    if (auto known = k.Facts().implied(a, b)) {
+                        const int va = f->TrueFace(a).value, vb = f->TrueFace(b).value;
+                        const play::Answer now = va < vb   ? play::Answer::LeftSmaller
+                                                 : va > vb ? play::Answer::RightSmaller
+                                                           : play::Answer::Equal;
+                        EXPECT_EQ(*known, now) << "cards " << a << " and " << b;
+                    }
+        f->ButtonNayta->Click();
+        EXPECT_EQ(answers.Broken(), "") << "shown";
+        f->ButtonPiilota->Click();
+        if (!f->Hidden1->Checked()) f->Hidden1Click(nullptr);
     }
 }
 

@@ -128,7 +128,8 @@ TEST_F(LearnMenuOnForm, ItsWindowsAreBuiltOnlyWhenFirstOpenedAndThenShowWhatCame
     EXPECT_EQ(built(), 0);
     ASSERT_TRUE(test::ChooseMenu(f, menu->Coach1));
     EXPECT_EQ(built(), 1);
-    EXPECT_EQ(menu->CoachForm()->LabelComparisons->Caption(), "Comparisons: 1, of which wasted: 0");
+    EXPECT_EQ(menu->CoachForm()->LabelComparisons->Caption(),
+              "Comparisons: 1, of which wasted: 0; free from the deal: 1");
     ASSERT_TRUE(test::ChooseMenu(f, menu->HowToPlay1));
     ASSERT_TRUE(test::ChooseMenu(f, menu->Statistics1));
     EXPECT_EQ(built(), 3);
