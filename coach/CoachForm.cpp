@@ -100,6 +100,10 @@ TCoachForm::TCoachForm(TComponent* AOwner, const Knowledge& knowledge)
     for (int i = 0; i < NoteLines; ++i)
         LabelNotes.push_back(label(("LabelNote" + std::to_string(i + 1)).c_str()));
     LabelDevil = label("LabelDevil");
+    // A hint or a refusal is one long sentence: it wraps instead of running past the edge.
+    LabelNotes[0]->SetAutoSize(false);
+    LabelNotes[0]->SetWordWrap(true);
+    LabelNotes[0]->SetBounds(Margin, 0, Inner, 2 * Line);
     // As tall as the longest state needs; what a shorter one leaves free is at the bottom.
     SetClientSize(Inner + 2 * Margin, Arrange(true) + Margin);
     Refresh();
@@ -154,8 +158,10 @@ int TCoachForm::Arrange(bool check) {
         y += Line;
     }
     y += 6;
-    for (TLabel* l : LabelNotes)
+    for (TLabel* l : LabelNotes) {
         place(l);
+        if (l == LabelNotes[0]) y += Line;
+    }
     if (LabelDevil) place(LabelDevil);
     return y;
 }
