@@ -26,6 +26,11 @@ std::string ComparisonText(const Comparison& c) {
 
 CoachTexts TextsOf(const Knowledge& k) {
     CoachTexts t;
+    if (k.Gathering()) {
+        // The deal waits for every card: one a swap left on another stays on the table until gathered.
+        t.cards = ui::Translate("Coach", "Gathering the cards… (File, New again if some stay)");
+        return t;
+    }
     if (k.Dealing()) {
         t.cards = ui::Translate("Coach", "Dealing the cards…");
         return t;

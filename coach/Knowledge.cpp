@@ -23,6 +23,7 @@ void Knowledge::NewGame() {
     FRecent.clear();
     FContradictions = 0;
     FFree = 0;
+    FDealLanding = false;
     // The counts go on, as the game's own counters do, until the deal completes and resets them.
     Changed();
 }
@@ -62,6 +63,7 @@ void Knowledge::Compared(play::CardId left, play::CardId right, play::Answer ans
 
 void Knowledge::CardMoved(play::CardId, play::Place, play::Place, play::Move why) {
     if (why == play::Move::Hand) ++FHandMoves;
+    if (why == play::Move::Deal) FDealLanding = true;
     Changed();
 }
 

@@ -55,6 +55,8 @@ class Knowledge : public play::Listener {
     // Card identities are the engine's own ids.
     const std::vector<play::CardId>& Row() const { return FRow.Slots(); }
     bool Dealing() const { return FRow.Dealing(); }
+    // A new game whose cards are still going back to the deck: no card of its deal has landed yet.
+    bool Gathering() const { return Dealing() && !FDealLanding; }
     bool Shown() const { return FShown; }
 
     int Cards() const;
@@ -106,7 +108,8 @@ class Knowledge : public play::Listener {
     std::vector<play::CardId> FStartRow; // the row when the counts began
     std::deque<Comparison> FRecent;
     bool FShown = false;
-    bool FDealsOwn = false; // from a deal's completion until its counters start
+    bool FDealsOwn = false;    // from a deal's completion until its counters start
+    bool FDealLanding = false; // a card of the new game's deal has landed
     int FPlacements = 0, FComparisons = 0, FWasted = 0, FSwaps = 0, FHandMoves = 0, FContradictions = 0,
         FFree = 0;
     mutable std::optional<Derived> FDerived;

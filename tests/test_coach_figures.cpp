@@ -142,3 +142,23 @@ TEST_F(Figures, TheRecordsSayWhoPlayedAndKeepTheDevilsFaces) {
     EXPECT_EQ(devil.kind, records::Kind::Devil);
     EXPECT_EQ(devil.row, fixed);
 }
+
+TEST_F(Figures, AfterNewInMidSwapTheCoachSaysTheCardsAreGatheredAndHowToDealThem) {
+    Open(15, 5);
+    f->PlaceHand(play::Mark::Red, 0);
+    f->PlaceHand(play::Mark::Yellow, 4);
+    ASSERT_TRUE(f->PressLitArrow() || (f->PlaceHand(play::Mark::Yellow, 3), f->PressLitArrow()));
+    test::Advance(300); // the first card on its way to the swap slot
+    ASSERT_TRUE(f->Swapping());
+    f->NewGame();
+    menu->CoachForm()->Refresh();
+    EXPECT_EQ(menu->CoachForm()->LabelCards->Caption(),
+              "Gathering the cards… (File, New again if some stay)");
+    test::Settle();
+    for (int again = 0; again < 3 && Coach().Gathering(); ++again) {
+        f->NewGame();
+        test::Settle();
+    }
+    menu->CoachForm()->Refresh();
+    EXPECT_EQ(menu->CoachForm()->LabelCards->Caption(), "Cards in the row: 5");
+}

@@ -198,6 +198,10 @@
         <translation>Kortteja jaetaan…</translation>
     </message>
     <message>
+        <source>Gathering the cards… (File, New again if some stay)</source>
+        <translation>Kortteja kerätään… (Tiedosto, Uusi uudelleen, jos osa jää)</translation>
+    </message>
+    <message>
         <source>Cards in the row: %1</source>
         <translation>Kortteja rivissä: %1</translation>
     </message>
