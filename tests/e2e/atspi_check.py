@@ -45,6 +45,15 @@ def wait_for(pred, what, timeout=20.0):
         time.sleep(0.05)
 
 
+def stop(game):
+    """Ends the game, by force if it will not go."""
+    game.terminate()
+    try:
+        game.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        game.kill()
+
+
 def name(a):
     a.clear_cache()
     return a.get_name() or ""
@@ -160,11 +169,7 @@ def main():
                  "announced: " + other_name + " lights")
         check(not enabled(lit) and enabled(other), "the tree shows the other arrow lit")
     finally:
-        game.terminate()
-        try:
-            game.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            game.kill()
+        stop(game)
         listener.deregister("object:state-changed:enabled")
         listener.deregister("object:property-change:accessible-name")
 

@@ -102,11 +102,7 @@ def wide_row(count):
         check(not missed, "Cards %d: a click on the strip under each slot puts the red hand there; missed: %s"
               % (count, missed))
     finally:
-        game.terminate()
-        try:
-            game.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            game.kill()
+        a11y.stop(game)
 
 
 if __name__ == "__main__":
