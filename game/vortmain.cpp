@@ -80,9 +80,7 @@ void TFormVort::jaa_kortti(TPakka* p) {
 void TFormVort::JakoInsert(TObject*, int, TKortti*) {
     ++FSaapuneita;
     if (FSaapuneita >= FTavoite) {
-        std::vector<play::CardId> row;
-        for (int i = 0; i < ShownSlots(); ++i)
-            row.push_back(CardIn(i));
+        const std::vector<play::CardId> row = Lying();
         Report([&](play::Listener& l) { l.DealCompleted(row); });
         DragArrive(Ptr1, nullptr, 0);
         DragArrive(Ptr2, nullptr, 0);
@@ -109,10 +107,7 @@ void TFormVort::ShowCards(bool show) {
     if (focused) SetActiveControl(show ? ButtonPiilota : ButtonNayta);
     Varasto->SetPuoli(show ? Kuva : Selka);
     Roskis->SetPuoli(show ? Kuva : Selka);
-    std::vector<play::CardId> lying;
-    for (int i = 0; i < ShownSlots(); ++i)
-        lying.push_back(CardIn(i));
-    FRivi.Reshown(lying);
+    FRivi.Reshown(Lying());
     Report([&](play::Listener& l) { l.CardsShown(show); });
 }
 

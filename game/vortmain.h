@@ -160,6 +160,8 @@ class TFormVort : public ui::TForm, public play::Game, public play::Dealer {
     void Watch(TPakka* pile, TKortti* k, bool joined);
     play::Place Paikka(const TPakka* p) const;
     void ReportComparison();
+    // The cards lying in the shown slots now, NoCard where one is empty.
+    std::vector<play::CardId> Lying() const;
     // Whether the swap goes on from the card that just landed there.
     bool VaihtoJatkuu(play::Place landed) const;
     std::vector<play::Listener*> FListeners;

@@ -89,6 +89,13 @@ play::CardId TFormVort::CardIn(int slot) const {
     return Tunnus(row[std::size_t(slot)]->kortit()[0]);
 }
 
+std::vector<play::CardId> TFormVort::Lying() const {
+    std::vector<play::CardId> row;
+    for (int i = 0; i < ShownSlots(); ++i)
+        row.push_back(CardIn(i));
+    return row;
+}
+
 std::optional<play::Face> TFormVort::FaceUp(play::CardId card) const {
     const TKortti* k = Kortti(card);
     if (!k || k->Nakyy() != Kuva) return std::nullopt;
