@@ -5,8 +5,11 @@
 #include "game/CommandLine.h"
 #include "game/Jako.h"
 #include "game/vortmain.h"
+#include "records/ClassFolder.h"
 #include "records/Export.h"
+#include "records/Player.h"
 #include "records/Records.h"
+#include "ui/qt/Dialogs.h"
 #include "ui/qt/Platform.h"
 
 #include <cstdio>
@@ -47,12 +50,18 @@ int main(int argc, char** argv) {
     try {
         // Outlives the windows, which store the attempt in play as they close.
         records::Records history;
+        records::ClassFolder classFolder(line.options.classFolder.empty()
+                                             ? records::classFolderFromEnvironment()
+                                             : std::filesystem::path(line.options.classFolder));
         jako::AsetaEnsimmainen(line.options.deal);
         ui::TApplication app(ui::qt::CreatePlatform());
+        ui::qt::InstallDialogs();
         // The language before the first window, whose menus are built in it.
         ui::LoadTranslations(coach::Translations());
         app.CreateForm(FormVort);
-        coach::Attach(*FormVort, *FormVort, "", &history);
+        coach::TLearnMenu* learn = coach::Attach(*FormVort, *FormVort, "", &history);
+        learn->Recording().SetPlayer(records::playerName(records::playerFile()));
+        learn->Recording().SetClassFolder(&classFolder);
         app.Run();
         return 0;
     } catch (const std::exception& e) {

@@ -3,6 +3,9 @@
 #include "coach/Beside.h"
 #include "coach/DemoTexts.h"
 #include "coach/Translations.h"
+#include "records/ClassFolder.h"
+#include "records/Player.h"
+#include "records/Records.h"
 #include "ui/Screen.h"
 #include "ui/Translate.h"
 
@@ -38,6 +41,9 @@ TLearnMenu::TLearnMenu(play::Game& game, play::Dealer& dealer, records::Records*
                        [this](TObject* s) { Statistics1Click(s); });
     Learn1->Add(Coach1);
     Learn1->Add(Statistics1);
+    ClassResults1 = Item(this, "ClassResults1", ui::Translate("Learn", "Class &results…"),
+                         [this](TObject* s) { ClassResults1Click(s); });
+    Learn1->Add(ClassResults1);
     Learn1->Add(HowToPlay1);
     game.AddMenu(Learn1);
 
@@ -111,8 +117,28 @@ THowToPlay* TLearnMenu::HowToPlay() {
 }
 
 TStatisticsForm* TLearnMenu::StatisticsForm() {
-    if (!FStatistics) FStatistics = new TStatisticsForm(this, FHistory);
+    if (!FStatistics) {
+        FStatistics = new TStatisticsForm(this, FHistory);
+        FStatistics->SetRecording(FRecorder.get(), records::playerFile());
+    }
     return FStatistics;
+}
+
+TClassResultsForm* TLearnMenu::ClassResultsForm() {
+    if (!FClassResults) FClassResults = new TClassResultsForm(this);
+    return FClassResults;
+}
+
+void TLearnMenu::ClassResults1Click(TObject*) {
+    TClassResultsForm* f = ClassResultsForm();
+    const records::ClassFolder* folder = FRecorder->ClassFolder();
+    const std::filesystem::path dir = folder ? folder->dir() : std::filesystem::path();
+    f->SetFirstFolder(dir);
+    if (!f->Folder().empty() || !dir.empty())
+        f->Open(f->Folder().empty() ? dir : f->Folder());
+    else
+        f->ButtonOpenClick(f);
+    if (!f->Visible()) ShowBeside(f);
 }
 
 TLabel* TLearnMenu::LabelNote(std::size_t i) {

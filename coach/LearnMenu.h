@@ -1,6 +1,7 @@
 #pragma once
 // The main window's "&Learn" menu and what hangs on it: the coach, fed by the window's reports of play, and
 // How to play.
+#include "coach/ClassResultsForm.h"
 #include "coach/CoachForm.h"
 #include "coach/Demonstration.h"
 #include "coach/Devil.h"
@@ -33,6 +34,11 @@ class TLearnMenu : public ui::TComponent, public play::Listener {
     const Knowledge& Learned() const { return FKnowledge; }
     ui::TMenuItem* Statistics1;
     TStatisticsForm* StatisticsForm();
+    // "Class &results…": a folder of the class's files, opened on the class folder when there is one.
+    ui::TMenuItem* ClassResults1;
+    TClassResultsForm* ClassResultsForm();
+    // Who plays, and the class folder each attempt also goes to.
+    Recorder& Recording() { return *FRecorder; }
 
     // "&Demonstrate" with an item per strategy (in learn::AllStrategies' order) and "&Stop"; "&Hint"; the
     // pace of demonstrations.
@@ -58,6 +64,7 @@ class TLearnMenu : public ui::TComponent, public play::Listener {
     void Coach1Click(ui::TObject* Sender);
     void HowToPlay1Click(ui::TObject* Sender);
     void Statistics1Click(ui::TObject* Sender);
+    void ClassResults1Click(ui::TObject* Sender);
 
   private:
     void ShowBeside(ui::TForm* f);
@@ -73,6 +80,7 @@ class TLearnMenu : public ui::TComponent, public play::Listener {
     TCoachForm* FCoach = nullptr;
     THowToPlay* FHowToPlay = nullptr;
     TStatisticsForm* FStatistics = nullptr;
+    TClassResultsForm* FClassResults = nullptr;
     records::Records* FHistory;
     // What the coach shows below its own lines, kept until it is built.
     std::vector<std::string> FNotes;

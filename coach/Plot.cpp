@@ -86,6 +86,36 @@ void Mark(TCanvas& c, TPoint q, records::Kind kind, bool filled, TColor color) {
 }
 } // namespace
 
+TColor PlotColour(records::Ending e) {
+    return e == records::Ending::InOrder      ? InOrder
+           : e == records::Ending::NotInOrder ? NotInOrder
+                                              : Abandoned;
+}
+
+bool CheckedEnding(records::Ending e) {
+    return Checked(e);
+}
+
+void PaintMark(TCanvas& c, TPoint at, records::Kind kind, bool filled, TColor color) {
+    Mark(c, at, kind, filled, color);
+}
+
+void PaintBand(TCanvas& c, int x1, int x2, int y, int thickness, TColor color) {
+    Band(c, x1, x2, y, thickness, color);
+}
+
+int GridStep(int top, int ticks) {
+    return Step(top, ticks);
+}
+
+TColor Log2Colour() {
+    return Log2;
+}
+
+TColor FewestColour() {
+    return Fewest;
+}
+
 int PlotLayout::YOf(int comparisons) const {
     const int h = area.Bottom - area.Top;
     return area.Bottom - int((long long)std::clamp(comparisons, 0, top) * h / std::max(1, top));

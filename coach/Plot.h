@@ -35,6 +35,17 @@ struct PlotLayout {
 // into a corner.
 PlotLayout LayOutPlot(const std::vector<records::PlotPoint>& series, int cards, int width, int height);
 
+// The pieces both plots draw with: a mark's colour by how the attempt ended, the mark by whose it was
+// (filled when the row was checked), a level line of some thickness, and a step for the grid.
+ui::TColor PlotColour(records::Ending ending);
+bool CheckedEnding(records::Ending ending);
+void PaintMark(ui::TCanvas& c, ui::TPoint at, records::Kind kind, bool filled, ui::TColor color);
+void PaintBand(ui::TCanvas& c, int x1, int x2, int y, int thickness, ui::TColor color);
+int GridStep(int top, int ticks);
+// The colours of ⌈log₂ n!⌉ and of the proven fewest.
+ui::TColor Log2Colour();
+ui::TColor FewestColour();
+
 // Under the axes: the game numbers, the day where it changes, and what each mark means.
 void PaintPlot(ui::TCanvas& c, int width, int height, const std::vector<records::PlotPoint>& series,
                int cards);

@@ -1,6 +1,7 @@
 #include "coach/Recorder.h"
 
 #include "learn/PairsOutOfOrder.h"
+#include "records/ClassFolder.h"
 #include "records/Records.h"
 #include "ui/Forms.h"
 
@@ -89,7 +90,10 @@ void Recorder::End(records::Ending ending) {
                  FPairsOutOfOrder};
     if (ending == records::Ending::InOrder || ending == records::Ending::NotInOrder)
         if (auto c = FKnowledge.Checked()) a.figures.pairsOutOfOrder = c->pairsOutOfOrder;
-    if (FHistory && FHistory->enabled() && !FHistory->store(a) && OnChange) OnChange();
+    a.player = FPlayer;
+    bool changed = FHistory && FHistory->enabled() && !FHistory->store(a);
+    changed = (FClass && FClass->on() && !FClass->store(a)) || changed;
+    if (changed && OnChange) OnChange();
 }
 
 void Recorder::NewGame() {

@@ -14,8 +14,9 @@
 #include <vector>
 
 namespace records {
+class ClassFolder;
 class Records;
-}
+} // namespace records
 
 namespace coach {
 
@@ -47,7 +48,14 @@ class Recorder : public play::Listener {
     void MarkDevil();
     void MarkHint();
 
-    // Raised when a deal's number is known and when records turn off.
+    // Who plays: each attempt is kept under the name set when it ends.
+    void SetPlayer(std::string name) { FPlayer = std::move(name); }
+    const std::string& Player() const { return FPlayer; }
+    // Not owned; may be null. Each attempt ended is added to the player's file there as well.
+    void SetClassFolder(records::ClassFolder* folder) { FClass = folder; }
+    const records::ClassFolder* ClassFolder() const { return FClass; }
+
+    // Raised when a deal's number is known and when records or the class folder turn off.
     std::function<void()> OnChange;
 
     // The number of the last completed deal, if any.
@@ -69,6 +77,8 @@ class Recorder : public play::Listener {
     const play::Dealer& FDealer;
     const Knowledge& FKnowledge;
     records::Records* FHistory;
+    records::ClassFolder* FClass = nullptr;
+    std::string FPlayer;
     WallClock FWall;
     std::optional<records::Attempt> FAttempt;
     std::optional<std::uint64_t> FDeal;

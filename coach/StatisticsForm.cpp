@@ -1,9 +1,13 @@
 #include "coach/StatisticsForm.h"
 
+#include "coach/ClassFolderLines.h"
 #include "coach/Format.h"
 #include "coach/Plot.h"
+#include "coach/Recorder.h"
 #include "learn/Bounds.h"
+#include "records/Player.h"
 #include "records/Records.h"
+#include "ui/Dialogs.h"
 #include "ui/Layout.h"
 #include "ui/Translate.h"
 
@@ -55,7 +59,57 @@ TStatisticsForm::TStatisticsForm(TComponent* AOwner, records::Records* history)
     ButtonOthers = MakeControl<TButton>(this, this, "ButtonOthers", Margin, 0, Inner * 3 / 5, ButtonHeight);
     ButtonOthers->OnClick = [this](TObject*) { ShowAllKinds(!AllKinds()); };
     LabelNote = MakeControl<TLabel>(this, this, "LabelNote", Margin, 0, Inner, Line);
+    LabelPlayer = MakeControl<TLabel>(this, this, "LabelPlayer", Margin, 0, Inner * 3 / 5, Line);
+    ButtonPlayer = MakeControl<TButton>(this, this, "ButtonPlayer", Margin + Inner * 3 / 5, 0, Inner * 2 / 5,
+                                        ButtonHeight);
+    ButtonPlayer->SetCaption(ui::Translate("Statistics", "Change player…"));
+    ButtonPlayer->OnClick = [this](TObject* s) { ButtonPlayerClick(s); };
+    LabelClass = MakeControl<TLabel>(this, this, "LabelClass", Margin, 0, Inner, Line);
+    ShowPlayer();
     ShowAllKinds(false);
+}
+
+void TStatisticsForm::SetRecording(Recorder* recorder, std::filesystem::path playerFile) {
+    FRecorder = recorder;
+    FPlayerFile = std::move(playerFile);
+    ShowPlayer();
+    Arrange();
+}
+
+void TStatisticsForm::ShowPlayer() {
+    LabelPlayer->SetVisible(FRecorder != nullptr);
+    ButtonPlayer->SetVisible(FRecorder != nullptr);
+    std::string player, folder;
+    if (FRecorder) {
+        player = ui::Substitute(ui::Translate("Statistics", "Player: %1"),
+                                {FRecorder->Player().empty() ? Dash() : FRecorder->Player()});
+        if (FRecorder->ClassFolder()) folder = ClassFolderLine(*FRecorder->ClassFolder());
+    }
+    if (!FPlayerNote.empty()) folder = FPlayerNote;
+    LabelPlayer->SetCaption(player);
+    LabelClass->SetCaption(folder);
+}
+
+void TStatisticsForm::ChangePlayer(const std::string& name) {
+    if (!FRecorder) return;
+    const std::string error = records::setPlayerName(FPlayerFile, name);
+    FPlayerNote =
+        error.empty()
+            ? std::string()
+            : ui::Substitute(ui::Translate("Statistics", "The name is not kept for later: %1"), {error});
+    const std::string tidy = records::tidyName(name);
+    FRecorder->SetPlayer(tidy.empty() ? records::accountName() : tidy);
+    ShowPlayer();
+    Arrange();
+}
+
+void TStatisticsForm::ButtonPlayerClick(TObject*) {
+    if (!FRecorder || !ui::TheDialogs().AskText) return;
+    const auto name = ui::TheDialogs().AskText(
+        ui::Translate("Statistics", "Player"),
+        ui::Translate("Statistics", "The name your games are kept under (empty: the account's name):"),
+        FRecorder->Player());
+    if (name) ChangePlayer(*name);
 }
 
 void TStatisticsForm::ShowAllKinds(bool all) {
@@ -85,6 +139,7 @@ void TStatisticsForm::Reload() {
                     return a.latestStartedMs < b.latestStartedMs;
                 })->cards;
     }
+    ShowPlayer();
     std::string note;
     if (FHistory && !FHistory->enabled())
         note = FHistory->whyOff();
@@ -124,6 +179,17 @@ void TStatisticsForm::Arrange() {
     LabelNote->SetVisible(!LabelNote->Caption().empty());
     if (LabelNote->Visible()) {
         LabelNote->SetTop(y);
+        y += Line;
+    }
+    if (LabelPlayer->Visible()) {
+        y += 4;
+        ButtonPlayer->SetTop(y);
+        LabelPlayer->SetTop(y + (ButtonHeight - Line) / 2);
+        y += ButtonHeight + 2;
+    }
+    LabelClass->SetVisible(!LabelClass->Caption().empty());
+    if (LabelClass->Visible()) {
+        LabelClass->SetTop(y);
         y += Line;
     }
     SetClientSize(Inner + 2 * Margin, y + Margin);

@@ -8,6 +8,7 @@
 #include "ui/Label.h"
 #include "ui/PaintBox.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ class Records;
 }
 
 namespace coach {
+
+class Recorder;
 
 class TStatisticsForm : public ui::TForm {
   public:
@@ -28,6 +31,17 @@ class TStatisticsForm : public ui::TForm {
     ui::TPaintBox* Plot;
     ui::TButton* ButtonOthers;
     ui::TLabel* LabelNote;
+    // Who plays, and the class folder's line when there is one.
+    ui::TLabel* LabelPlayer;
+    ui::TButton* ButtonPlayer;
+    ui::TLabel* LabelClass;
+
+    // The recorder whose player the window names and changes, the name kept in `playerFile` for the next
+    // runs. Not owned.
+    void SetRecording(Recorder* recorder, std::filesystem::path playerFile);
+    // The attempts from now on are kept under this name (the account's when empty), here and in later runs.
+    void ChangePlayer(const std::string& name);
+    void ButtonPlayerClick(ui::TObject* Sender);
 
     // Reads the history again. A window opening shows the card count of the latest game; an open one keeps
     // the chosen count while it has games.
@@ -49,7 +63,11 @@ class TStatisticsForm : public ui::TForm {
 
   private:
     void Arrange();
+    void ShowPlayer();
     records::Records* FHistory;
+    Recorder* FRecorder = nullptr;
+    std::filesystem::path FPlayerFile;
+    std::string FPlayerNote; // why the name could not be kept
     std::vector<records::CardCountStats> FStats;
     std::vector<records::PlotPoint> FSeries;
     int FPlotCards = 0;

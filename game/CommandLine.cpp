@@ -47,6 +47,14 @@ const CommandOption kProgramOptions[] = {
          line.options.exportCsv = value;
          return std::string();
      }},
+    {"--class-folder", "DIR",
+     "also keep each player's games in a file of their own in DIR, a folder the class shares "
+     "(default: $VORTTULA_CLASS_FOLDER)",
+     [](CommandLine& line, std::string_view value) {
+         if (value.empty()) return std::string("option '--class-folder' needs a folder");
+         line.options.classFolder = value;
+         return std::string();
+     }},
     {"--help", "", "print this help and exit",
      [](CommandLine& line, std::string_view) {
          line.action = CommandAction::PrintHelp;

@@ -13,6 +13,8 @@ struct Options {
     std::optional<std::uint64_t> deal;
     // Where ExportCsv writes; "-" for standard output.
     std::string exportCsv;
+    // A folder shared by a class, where each player's attempts are kept as well; empty for none.
+    std::string classFolder;
 };
 
 enum class CommandAction { Run, PrintHelp, PrintVersion, ExportCsv, Fail };

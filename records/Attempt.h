@@ -5,6 +5,7 @@
 #include "learn/Strategy.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace records {
@@ -101,6 +102,7 @@ struct Attempt {
     Kind kind = Kind::Played;
     int strategy = 0;      // for a demonstration, storedStrategy() of the strategy shown; 0 otherwise
     bool hintUsed = false; // a hint was asked for during the attempt
+    std::string player;    // who played, as named then; empty when not known (kept before names were)
 
     bool operator==(const Attempt&) const = default;
 };

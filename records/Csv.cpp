@@ -144,7 +144,7 @@ std::string strategyText(int strategy) {
 // Columns only ever join at the end, so a reader of an older export finds each where it was.
 void writeCsvHeader(std::ostream& out) {
     out << "started,deal,cards,row,ending,comparisons,wasted,placements,swaps,pairs_out_of_order,events,kind,"
-           "strategy,hint\r\n";
+           "strategy,hint,player\r\n";
 }
 
 void writeCsvLine(std::ostream& out, const Attempt& a) {
@@ -152,8 +152,8 @@ void writeCsvLine(std::ostream& out, const Attempt& a) {
     out << isoTime(a.startedMs) << ',' << a.deal << ',' << a.cards << ',' << field(rowText(a.row)) << ','
         << endingText(a.ending) << ',' << f.comparisons << ',' << f.wasted << ',' << f.placements << ','
         << f.swaps << ',' << f.pairsOutOfOrder << ',' << field(eventsText(a.events)) << ','
-        << kindText(a.kind) << ',' << strategyText(a.strategy) << ',' << (a.hintUsed ? "yes" : "no")
-        << "\r\n";
+        << kindText(a.kind) << ',' << strategyText(a.strategy) << ',' << (a.hintUsed ? "yes" : "no") << ','
+        << field(a.player) << "\r\n";
 }
 
 } // namespace records

@@ -45,9 +45,10 @@ std::vector<int> parseRow(const std::string& s) {
     return row;
 }
 
-// The columns version 1 did without, as it would have had them.
-const char* kindColumns(std::int64_t version) {
-    return version >= 2 ? "kind, strategy, hint_used" : "1, 0, 0";
+// The columns earlier versions did without, as they would have had them.
+std::string laterColumns(std::int64_t version) {
+    return std::string(version >= 2 ? "kind, strategy, hint_used" : "1, 0, 0") +
+           (version >= 3 ? ", player" : ", ''");
 }
 
 // What the figures count: an attempt given up before its first comparison was no try at sorting.
@@ -197,7 +198,7 @@ template <class F> bool Records::forEachAttempt(F&& visit) {
         const std::string columns =
             std::string("SELECT id, started_ms, deal, cards, row, ending, comparisons, "
                         "wasted, placements, swaps, pairs_out_of_order, ") +
-            kindColumns(version()) + " FROM attempts ORDER BY id";
+            laterColumns(version()) + " FROM attempts ORDER BY id";
         Statement at(*db_, columns.c_str());
         Statement ev(*db_, "SELECT attempt, t_ms, kind, a, b, c FROM events ORDER BY attempt, seq");
         bool more = ev.step();
@@ -215,6 +216,7 @@ template <class F> bool Records::forEachAttempt(F&& visit) {
             a.kind = static_cast<Kind>(at.integer(11));
             a.strategy = static_cast<int>(at.integer(12));
             a.hintUsed = at.integer(13) != 0;
+            a.player = at.text(14);
             while (more && ev.integer(0) < id)
                 more = ev.step();
             for (; more && ev.integer(0) == id; more = ev.step()) {

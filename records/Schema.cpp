@@ -9,7 +9,7 @@ namespace records {
 
 namespace {
 
-static_assert(SchemaVersion == 2, "the scripts below make and bring up version 2");
+static_assert(SchemaVersion == 3, "the scripts below make and bring up version 3");
 
 // The deal keeps its 64 bits in SQLite's signed integer; ending and kind are the enums' numbers.
 constexpr const char* Tables = R"(
@@ -27,7 +27,8 @@ CREATE TABLE attempts (
     pairs_out_of_order INTEGER NOT NULL,
     kind INTEGER NOT NULL DEFAULT 1 CHECK (kind BETWEEN 1 AND 3),
     strategy INTEGER NOT NULL DEFAULT 0 CHECK (strategy >= 0),
-    hint_used INTEGER NOT NULL DEFAULT 0 CHECK (hint_used IN (0, 1))
+    hint_used INTEGER NOT NULL DEFAULT 0 CHECK (hint_used IN (0, 1)),
+    player TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX attempts_by_cards ON attempts (cards, started_ms);
 CREATE TABLE events (
@@ -40,15 +41,19 @@ CREATE TABLE events (
     c INTEGER NOT NULL,
     PRIMARY KEY (attempt, seq)
 ) WITHOUT ROWID;
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;
 )";
 
-// Version 1's columns stay where they were, so the new ones come last, as a fresh file has them too.
+// An earlier version's columns stay where they were, so the new ones come last, as a fresh file has them
+// too.
 constexpr const char* FromVersion1 = R"(
 ALTER TABLE attempts ADD COLUMN kind INTEGER NOT NULL DEFAULT 1 CHECK (kind BETWEEN 1 AND 3);
 ALTER TABLE attempts ADD COLUMN strategy INTEGER NOT NULL DEFAULT 0 CHECK (strategy >= 0);
 ALTER TABLE attempts ADD COLUMN hint_used INTEGER NOT NULL DEFAULT 0 CHECK (hint_used IN (0, 1));
-PRAGMA user_version = 2;
+)";
+constexpr const char* FromVersion2 = R"(
+ALTER TABLE attempts ADD COLUMN player TEXT NOT NULL DEFAULT '';
+PRAGMA user_version = 3;
 )";
 
 constexpr const char* Version1Columns =
@@ -73,10 +78,9 @@ void makeTables(Database& db) {
 
 bool holdsOurTables(Database& db, std::int64_t version) {
     std::string attempts = Version1Columns;
-    if (version == 2)
-        attempts += "kind,strategy,hint_used,";
-    else if (version != 1)
-        return false;
+    if (version < 1 || version > SchemaVersion) return false;
+    if (version >= 2) attempts += "kind,strategy,hint_used,";
+    if (version >= 3) attempts += "player,";
     return columnsOf(db, "attempts") == attempts && columnsOf(db, "events") == "attempt,seq,t_ms,kind,a,b,c,";
 }
 
@@ -84,9 +88,10 @@ bool upgrade(Database& db) {
     Transaction t(db, Transaction::Kind::Immediate);
     // Another game may have brought it up, or another program changed it, since it was looked at.
     const std::int64_t version = db.integer("PRAGMA user_version");
-    if (version != 1) return holdsOurTables(db, version);
-    if (!holdsOurTables(db, 1)) return false;
-    db.exec(FromVersion1);
+    if (version == SchemaVersion || version < 1) return holdsOurTables(db, version);
+    if (!holdsOurTables(db, version)) return false;
+    if (version == 1) db.exec(FromVersion1);
+    db.exec(FromVersion2);
     t.commit();
     return true;
 }
@@ -94,8 +99,8 @@ bool upgrade(Database& db) {
 void insertAttempt(Database& db, const Attempt& a) {
     Transaction t(db, Transaction::Kind::Immediate);
     Statement attempt(db, "INSERT INTO attempts (started_ms, deal, cards, row, ending, comparisons, wasted, "
-                          "placements, swaps, pairs_out_of_order, kind, strategy, hint_used) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                          "placements, swaps, pairs_out_of_order, kind, strategy, hint_used, player) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const Figures& f = a.figures;
     attempt.bind(1, a.startedMs)
         .bind(2, static_cast<std::int64_t>(a.deal))
@@ -110,6 +115,7 @@ void insertAttempt(Database& db, const Attempt& a) {
         .bind(11, static_cast<int>(a.kind))
         .bind(12, a.strategy)
         .bind(13, a.hintUsed ? 1 : 0)
+        .bind(14, a.player)
         .run();
     std::int64_t id = db.lastInsertId();
     Statement event(db,

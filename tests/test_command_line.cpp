@@ -74,11 +74,15 @@ TEST(CommandLine, ProgramOptionsAndErrors) {
          Failure("unknown option '--bogus'")},
         {{"--export-csv="}, CommandAction::Fail, 2, Failure("option '--export-csv' needs a file name")},
         {{"--deal"}, CommandAction::Fail, 2, Failure("option '--deal' needs a value (N)")},
+        {{"--class-folder", "/srv/class"}, CommandAction::Run, 0, ""},
+        {{"--class-folder="}, CommandAction::Fail, 2, Failure("option '--class-folder' needs a folder")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Joined(c.args));
         Check(c, ParseCommandLine(c.args));
     }
+    const std::string_view folder[] = {"--class-folder=/srv/7b class", "--deal", "3"};
+    EXPECT_EQ(ParseCommandLine(folder).options.classFolder, "/srv/7b class");
 }
 
 TEST(CommandLine, HelpListsEveryOptionAndVersionIsOneLine) {

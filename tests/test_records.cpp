@@ -94,7 +94,7 @@ std::string withDamagedEventsPage(const fs::path& file) {
         .exec("BEGIN;"
               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 256) "
               "INSERT INTO attempts SELECT i, 1725264930250 + i * 60000, i, 8, '1,2,3,4,5,6,7,8', 1, 9, 0, "
-              "4, 3, 0, 1, 0, 0 "
+              "4, 3, 0, 1, 0, 0, '' "
               "FROM n;"
               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 25599) "
               "INSERT INTO events SELECT i / 100 + 1, i % 100, i * 10, 2, i % 52, (i + 7) % 52, 1 FROM n;"
@@ -259,7 +259,7 @@ TEST(Records, DamagedFileIsLeftByteForByte) {
     // Enough later attempts that the first ones lie on a page a store no longer reads.
     Database(good.string(), Database::Mode::ReadWriteCreate)
         .exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-              "INSERT INTO attempts SELECT NULL, i, i, 5, '1,2,3,4,5', 1, 0, 0, 0, 0, 0, 1, 0, 0 FROM n");
+              "INSERT INTO attempts SELECT NULL, i, i, 5, '1,2,3,4,5', 1, 0, 0, 0, 0, 0, 1, 0, 0, '' FROM n");
     const std::string whole = files::BytesOf(good);
     const std::size_t page = 4096;
     ASSERT_GT(whole.size(), 20 * page);
@@ -440,7 +440,7 @@ TEST(Records, InterruptedWriteLosesOnlyTheAttemptInPlay) {
         writer.exec("PRAGMA cache_size = 1; BEGIN; DELETE FROM events; UPDATE attempts SET cards = 99");
         writer.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
                     "INSERT INTO attempts SELECT NULL, i, i, 5, hex(randomblob(100)), 1, 0, 0, 0, 0, 0, 1, "
-                    "0, 0 FROM n");
+                    "0, 0, '' FROM n");
         // The files as a crash at this moment would leave them.
         for (const fs::path& p : {crashed, bare}) {
             fs::create_directories(p.parent_path());
@@ -532,6 +532,7 @@ TEST(Records, CsvExportOfAKnownFile) {
     sorted.ending = Ending::InOrder;
     sorted.figures = {3, 1, 2, 1, 0};
     sorted.hintUsed = true;
+    sorted.player = "Virtanen, Aino";
     Attempt left;
     left.cards = 1;
     left.row = {5};
@@ -546,6 +547,7 @@ TEST(Records, CsvExportOfAKnownFile) {
     unsorted.figures = {0, 0, 0, 0, 1};
     unsorted.kind = Kind::Demonstration;
     unsorted.strategy = storedStrategy(learn::StrategyKind::InsertionSort);
+    unsorted.player = "Eero";
     Attempt renewed = unsorted;
     renewed.ending = Ending::NewGame;
     renewed.kind = Kind::Devil;
@@ -557,15 +559,15 @@ TEST(Records, CsvExportOfAKnownFile) {
     ASSERT_TRUE(r.exportCsv(out));
     EXPECT_EQ(out.str(),
               "started,deal,cards,row,ending,comparisons,wasted,placements,swaps,pairs_out_of_order,events,"
-              "kind,strategy,hint\r\n"
+              "kind,strategy,hint,player\r\n"
               "2024-09-02T08:15:30.250Z,18446744073709551615,3,\"3,17,44\",in_order,3,1,2,1,0,"
               "\"812:place:red,0 1100:place:yellow,2 1530:compare:3,44,< 1600:compare:44,17,> "
               "1700:compare:17,17,= 2010:swap:0,2 2500:move:17,deck,1 2600:move:17,waste,elsewhere "
-              "2700:move:44,2,swap 3000:shown 3500:hidden 4000:reset\",played,,yes\r\n"
-              "1970-01-01T00:00:00.000Z,0,1,5,left,0,0,0,0,0,,played,,no\r\n"
+              "2700:move:44,2,swap 3000:shown 3500:hidden 4000:reset\",played,,yes,\"Virtanen, Aino\"\r\n"
+              "1970-01-01T00:00:00.000Z,0,1,5,left,0,0,0,0,0,,played,,no,\r\n"
               "2024-09-03T08:15:30.007Z,42,2,\"51,0\",not_in_order,0,0,0,0,1,90:shown,demonstration,"
-              "insertion_sort,no\r\n"
-              "2024-09-03T08:15:30.007Z,42,2,\"51,0\",new_game,0,0,0,0,1,90:shown,devil,,no\r\n");
+              "insertion_sort,no,Eero\r\n"
+              "2024-09-03T08:15:30.007Z,42,2,\"51,0\",new_game,0,0,0,0,1,90:shown,devil,,no,Eero\r\n");
 }
 
 // The command line's export: the file read, never written; the target written only once the history was read
@@ -574,7 +576,7 @@ TEST(Records, ExportCommandWritesTheHistoryOrSaysWhyNot) {
     files::TempDir dir{"vorttula-records"};
     const fs::path file = dir.path() / "vorttula" / "games.sqlite";
     const std::string header = "started,deal,cards,row,ending,comparisons,wasted,placements,swaps,"
-                               "pairs_out_of_order,events,kind,strategy,hint\r\n";
+                               "pairs_out_of_order,events,kind,strategy,hint,player\r\n";
     std::ostringstream out;
     // Nothing recorded yet: the header alone, and no records file made.
     EXPECT_EQ(exportCsv(file, (dir.path() / "empty.csv").string(), out), "");

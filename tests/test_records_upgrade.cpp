@@ -1,5 +1,6 @@
-// A records file of version 1, kept before attempts had a kind, is brought up in place once it is known
-// whole, and never touched while it is damaged or cannot be written.
+// A records file of version 1, kept before attempts had a kind, or of version 2, kept before they named
+// their player, is brought up in place once it is known whole, and never touched while it is damaged or
+// cannot be written.
 #include "records/Database.h"
 #include "records/Export.h"
 #include "records/Records.h"
@@ -47,8 +48,36 @@ std::vector<Attempt> version1Attempts() {
     };
 }
 
-std::string fixtureBytes() {
-    return files::BytesOf(fs::path(VORTTULA_TEST_DATA) / "records-v1.sqlite");
+// What records-v2.sqlite holds: the same file brought up to version 2 by the game, then a bubble sort
+// demonstrated and a devil's deal played with a hint. None names its player.
+std::vector<Attempt> version2Attempts() {
+    std::vector<Attempt> all = version1Attempts();
+    Attempt demo;
+    demo.startedMs = 1725400000000;
+    demo.deal = 5;
+    demo.cards = 5;
+    demo.row = {1, 2, 3, 4, 5};
+    demo.ending = Ending::InOrder;
+    demo.figures = {10, 0, 0, 0, 0};
+    demo.kind = Kind::Demonstration;
+    demo.strategy = storedStrategy(learn::StrategyKind::BubbleSort);
+    Attempt devil;
+    devil.startedMs = 1725400100000;
+    devil.deal = 6;
+    devil.cards = 5;
+    devil.row = {4, 3, 2, 1, 0};
+    devil.ending = Ending::InOrder;
+    devil.figures = {8, 1, 6, 2, 0};
+    devil.kind = Kind::Devil;
+    devil.hintUsed = true;
+    devil.events = {Event::comparison(300, 4, 3, Answer::RightSmaller)};
+    all.push_back(demo);
+    all.push_back(devil);
+    return all;
+}
+
+std::string fixtureBytes(int version = 1) {
+    return files::BytesOf(fs::path(VORTTULA_TEST_DATA) / ("records-v" + std::to_string(version) + ".sqlite"));
 }
 
 void writeBytes(const fs::path& file, const std::string& bytes) {
@@ -69,35 +98,42 @@ Attempt demonstration() {
     a.figures.comparisons = 10;
     a.kind = Kind::Demonstration;
     a.strategy = storedStrategy(learn::StrategyKind::BubbleSort);
+    a.player = "Aino Virtanen";
     return a;
 }
 
 } // namespace
 
-TEST(RecordsUpgrade, AVersion1FileIsBroughtUpInPlaceWithItsAttempts) {
-    const std::string v1 = fixtureBytes();
-    ASSERT_GT(v1.size(), 0u) << "no fixture at " VORTTULA_TEST_DATA;
+TEST(RecordsUpgrade, AnEarlierVersionsFileIsBroughtUpInPlaceWithItsAttempts) {
     struct Case {
         const char* name;
+        int version;
+        std::vector<Attempt> (*attempts)();
         std::int64_t checkAtOncePages;
-    } cases[] = {{"checked at once", 1 << 20}, {"checked on a thread", 0}};
+    } cases[] = {{"version 1, checked at once", 1, version1Attempts, 1 << 20},
+                 {"version 1, checked on a thread", 1, version1Attempts, 0},
+                 {"version 2, checked at once", 2, version2Attempts, 1 << 20},
+                 {"version 2, checked on a thread", 2, version2Attempts, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::string bytes = fixtureBytes(c.version);
+        ASSERT_GT(bytes.size(), 0u) << "no fixture at " VORTTULA_TEST_DATA;
         files::TempDir dir{"vorttula-upgrade"};
         const fs::path file = dir.path() / "games.sqlite";
-        writeBytes(file, v1);
+        writeBytes(file, bytes);
+        ASSERT_EQ(versionOf(file), c.version);
         Options o;
         o.checkAtOncePages = c.checkAtOncePages;
         {
             Records r(file, o);
             ASSERT_TRUE(r.enabled()) << r.whyOff();
             // Read as they were before and after the upgrade, which on a thread may come at any time.
-            EXPECT_EQ(r.attempts(), version1Attempts());
+            EXPECT_EQ(r.attempts(), c.attempts());
             r.store(demonstration()); // kept until the check has passed, when that is on a thread
             EXPECT_EQ(r.finish(), "");
         }
         EXPECT_EQ(versionOf(file), SchemaVersion);
-        std::vector<Attempt> all = version1Attempts();
+        std::vector<Attempt> all = c.attempts();
         all.push_back(demonstration());
         EXPECT_EQ(Records(file).attempts(), all);
         // Nothing beside it: the file was changed where it lies.
@@ -131,20 +167,20 @@ TEST(RecordsUpgrade, AVersion1FileThatCannotBeWrittenIsReadAsItIs) {
     std::istringstream lines(csv.str());
     std::string line;
     std::getline(lines, line);
-    EXPECT_TRUE(line.ends_with(",events,kind,strategy,hint\r")) << line;
+    EXPECT_TRUE(line.ends_with(",events,kind,strategy,hint,player\r")) << line;
     int n = 0;
     while (std::getline(lines, line)) {
         ++n;
-        EXPECT_TRUE(line.ends_with(",played,,no\r")) << line;
+        EXPECT_TRUE(line.ends_with(",played,,no,\r")) << line;
     }
     EXPECT_EQ(n, 4);
     EXPECT_TRUE(files::BytesOf(file) == before) << "the file was changed";
     EXPECT_EQ(versionOf(file), 1);
 }
 
-// Damage anywhere is found before the upgrade would write: records off with the damage named, and the file
-// as it was.
-TEST(RecordsUpgrade, ADamagedVersion1FileIsLeftByteForByte) {
+// Damage anywhere in a file of an earlier version is found before the upgrade would write: records off with
+// the damage named, and the file as it was.
+TEST(RecordsUpgrade, ADamagedFileOfAnEarlierVersionIsLeftByteForByte) {
     const std::string v1 = fixtureBytes();
     const std::size_t page = 4096;
     ASSERT_EQ(v1.size(), 4 * page); // the schema, the attempts, their index, the events
@@ -160,6 +196,8 @@ TEST(RecordsUpgrade, ADamagedVersion1FileIsLeftByteForByte) {
         {"the attempts' page overwritten, checked on a thread",
          v1.substr(0, page) + garbage + v1.substr(2 * page), 0},
         {"cut short", v1.substr(0, 3 * page), 1 << 20},
+        {"version 2, the events' page overwritten", fixtureBytes(2).substr(0, 3 * page) + garbage, 1 << 20},
+        {"version 2, cut short, checked on a thread", fixtureBytes(2).substr(0, 3 * page), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -474,6 +474,10 @@
         <source>&amp;Statistics</source>
         <translation>&amp;Tilastot</translation>
     </message>
+    <message>
+        <source>Class &amp;results…</source>
+        <translation>Luo&amp;kan tulokset…</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -539,6 +543,26 @@
     <message>
         <source>Statistics</source>
         <translation>Tilastot</translation>
+    </message>
+    <message>
+        <source>Change player…</source>
+        <translation>Vaihda pelaaja…</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Pelaaja: %1</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Pelaaja</translation>
+    </message>
+    <message>
+        <source>The name your games are kept under (empty: the account&apos;s name):</source>
+        <translation>Nimi, jolla pelisi tallennetaan (tyhjä: käyttäjätilin nimi):</translation>
+    </message>
+    <message>
+        <source>The name is not kept for later: %1</source>
+        <translation>Nimeä ei tallennettu myöhempää varten: %1</translation>
     </message>
     <message>
         <source>Your games by the number of cards; best and median of the rows put in order</source>
@@ -634,6 +658,145 @@
     <message>
         <source>Fewest comparisons</source>
         <translation>Vähiten vertailuja</translation>
+    </message>
+</context>
+<context>
+    <name>ClassResults</name>
+    <message>
+        <source>cannot be read</source>
+        <translation>ei ole luettavissa</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>on tyhjä</translation>
+    </message>
+    <message>
+        <source>is not a file of this game</source>
+        <translation>ei ole tämän pelin tiedosto</translation>
+    </message>
+    <message>
+        <source>comes from a newer version of the game</source>
+        <translation>on pelin uudemmasta versiosta</translation>
+    </message>
+    <message>
+        <source>was cut short</source>
+        <translation>on katkennut kesken</translation>
+    </message>
+    <message>
+        <source>is damaged at line %1</source>
+        <translation>on vioittunut rivillä %1</translation>
+    </message>
+    <message>
+        <source>Class folder: %1</source>
+        <translation>Luokan kansio: %1</translation>
+    </message>
+    <message>
+        <source>Class folder off: %1 does not exist</source>
+        <translation>Luokan kansio ei käytössä: %1 ei ole olemassa</translation>
+    </message>
+    <message>
+        <source>Class folder off: %1 is not a folder</source>
+        <translation>Luokan kansio ei käytössä: %1 ei ole kansio</translation>
+    </message>
+    <message>
+        <source>Class folder off: cannot write in %1 (%2)</source>
+        <translation>Luokan kansio ei käytössä: kansioon %1 ei voi kirjoittaa (%2)</translation>
+    </message>
+    <message>
+        <source>Class folder off: %1 there %2; it was left as it is</source>
+        <translation>Luokan kansio ei käytössä: siellä oleva %1 %2; se jätettiin ennalleen</translation>
+    </message>
+    <message>
+        <source>No attempts at this deal</source>
+        <translation>Tästä jaosta ei ole yrityksiä</translation>
+    </message>
+    <message>
+        <source>own game</source>
+        <translation>oma peli</translation>
+    </message>
+    <message>
+        <source>Deal %1, %2 cards</source>
+        <translation>Jako %1, %2 korttia</translation>
+    </message>
+    <message>
+        <source>: at least %1 comparisons (⌈log₂ n!⌉), proven fewest %2</source>
+        <translation>: vähintään %1 vertailua (⌈log₂ n!⌉), todistetusti vähiten %2</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Luokan tulokset</translation>
+    </message>
+    <message>
+        <source>Open folder…</source>
+        <translation>Avaa kansio…</translation>
+    </message>
+    <message>
+        <source>Export as CSV…</source>
+        <translation>Vie CSV-tiedostoksi…</translation>
+    </message>
+    <message>
+        <source>Export as PDF…</source>
+        <translation>Vie PDF-tiedostoksi…</translation>
+    </message>
+    <message>
+        <source>No folder open yet: choose the class&apos;s folder.</source>
+        <translation>Kansiota ei ole vielä avattu: valitse luokan kansio.</translation>
+    </message>
+    <message>
+        <source>%1: %2 files read</source>
+        <translation>%1: %2 tiedostoa luettu</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>Kansiota %1 ei voi lukea (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Ohitettu: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more files skipped</source>
+        <translation>ja %1 muuta tiedostoa ohitettu</translation>
+    </message>
+    <message>
+        <source>Comparisons per attempt at deal %1 by player (press a line to choose)</source>
+        <translation>Vertailuja yritystä kohden jaossa %1 pelaajittain (valitse painamalla riviä)</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Pelaaja</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Laji</translation>
+    </message>
+    <message>
+        <source>Class results: %1</source>
+        <translation>Luokan tulokset: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Tallennettu: %1</translation>
+    </message>
+    <message>
+        <source>The class&apos;s folder</source>
+        <translation>Luokan kansio</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Vie CSV-tiedostoksi</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-tiedostot (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Vie PDF-tiedostoksi</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-tiedostot (*.pdf)</translation>
     </message>
 </context>
 </TS>
