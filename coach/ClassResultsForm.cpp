@@ -257,7 +257,9 @@ void TClassResultsForm::PaintPage(TCanvas& c) const {
     PaintTable(table, size.cx, 0, lines);
     c.FPainter->Restore();
     y += RowHeight * int(lines + 1) + 12;
-    c.TextOut(0, y, LabelPlot->Caption());
+    c.TextOut(0, y,
+              ui::Substitute(ui::Translate("ClassResults", "Comparisons per attempt at deal %1 by player"),
+                             {std::to_string(FDeal)}));
     y += LineHeight + 4;
     if (!c.FPainter) return;
     c.FPainter->Save();

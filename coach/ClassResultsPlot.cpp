@@ -108,7 +108,11 @@ void PaintClassPlot(TCanvas& c, int width, int height, const records::ClassResul
         for (const PlotMark& m : col.marks)
             PaintMark(c, m.at, m.kind, CheckedEnding(m.ending), PlotColour(m.ending));
         c.Font.Color = clBlack;
-        const std::string name = Fitted(c, col.player.empty() ? "–" : col.player, col.right - col.left - 4);
+        std::string label = col.player.empty() ? "–" : col.player;
+        if (col.kind == records::Kind::Demonstration)
+            label += ", " + ui::Translate("Statistics", "demonstration");
+        if (col.kind == records::Kind::Devil) label += ", " + ui::Translate("Statistics", "devil's deal");
+        const std::string name = Fitted(c, label, col.right - col.left - 4);
         c.TextOut((col.left + col.right - c.TextWidth(name)) / 2, a.Bottom + 3, name);
     }
     if (p.columns.empty()) {

@@ -763,6 +763,10 @@
         <translation>Vertailuja yritystä kohden jaossa %1 pelaajittain (valitse painamalla riviä)</translation>
     </message>
     <message>
+        <source>Comparisons per attempt at deal %1 by player</source>
+        <translation>Vertailuja yritystä kohden jaossa %1 pelaajittain</translation>
+    </message>
+    <message>
         <source>Player</source>
         <translation>Pelaaja</translation>
     </message>
