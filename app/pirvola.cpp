@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         coach::TLearnMenu* learn = coach::Attach(*FormVort, *FormVort, "", &history);
         learn->Recording().SetPlayer(records::playerName(records::playerFile()));
         learn->Recording().SetClassFolder(&classFolder);
+        learn->FirstStart();
         app.Run();
         return 0;
     } catch (const std::exception& e) {

@@ -4,14 +4,21 @@
 #include "coach/Format.h"
 #include "coach/OrderPicture.h"
 #include "ui/Layout.h"
+#include "ui/Screen.h"
 #include "ui/Translate.h"
+
+#include <algorithm>
 
 using namespace ui;
 
 namespace coach {
 
 namespace {
-constexpr int Margin = 8, Inner = 364, Line = 17, RecentLines = int(Knowledge::RecentKept), CheckLines = 4;
+constexpr int Margin = 8, Inner = 364, Line = 17, RecentLines = int(Knowledge::RecentKept), CheckLines = 4,
+              PlainLines = 2, NoteLines = 4, ColumnGap = 16, NarrowestColumn = 250, PictureHeight = 170,
+              LowestPicture = 100, ButtonWidth = 140, ButtonHeight = 25;
+// Room for a window manager's frame and title bar, which the window does not have before it is first shown.
+constexpr int FrameWidth = 16, FrameHeight = 40;
 
 void Set(TLabel* l, const std::string& text) {
     if (l->Caption() != text) l->SetCaption(text);
@@ -20,6 +27,10 @@ void Set(TLabel* l, const std::string& text) {
 std::string CardName(int value) {
     static const char* names[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     return value >= 1 && value <= 13 ? names[value] : "";
+}
+
+void Tip(TControl* c, std::string text) {
+    c->OnToolTip = [text = std::move(text)] { return text; };
 }
 } // namespace
 
@@ -31,26 +42,43 @@ TCoachForm::TCoachForm(TComponent* AOwner, const Knowledge& knowledge)
     f.Height = 13;
     SetFont(f);
 
+    // Every line wraps at its column's width rather than run past the window's edge.
     auto label = [&](const char* name) {
-        return MakeControl<TLabel>(this, this, name, Margin, 0, Inner, Line);
+        auto* l = MakeControl<TLabel>(this, this, name, Margin, 0, Inner, Line);
+        l->SetWordWrap(true);
+        return l;
     };
     TFont bold = f;
     bold.Style = fsBold;
     LabelCards = label("LabelCards");
+    for (int i = 0; i < PlainLines; ++i)
+        LabelPlain.push_back(label(("LabelPlain" + std::to_string(i + 1)).c_str()));
+    LabelProof = label("LabelProof");
+    LabelProof->SetFont(bold);
+    ButtonDetails = MakeControl<TButton>(this, this, "ButtonDetails", Margin, 0, ButtonWidth, ButtonHeight);
+    ButtonDetails->OnClick = [this](TObject*) { ShowDetails(!FDetails); };
+    Picture = MakeControl<TPaintBox>(this, this, "Picture", Margin, 0, Inner, PictureHeight);
+    Picture->OnPaint = [this](TObject* s) { PicturePaint(s); };
+    for (int i = 0; i < NoteLines; ++i)
+        LabelNotes.push_back(label(("LabelNote" + std::to_string(i + 1)).c_str()));
+
     LabelComparisons = label("LabelComparisons");
     LabelMoves = label("LabelMoves");
     LabelBits = label("LabelBits");
     Gauge = MakeControl<TPaintBox>(this, this, "Gauge", Margin, 0, Inner, 78);
     Gauge->OnPaint = [this](TObject* s) { GaugePaint(s); };
-    LabelProof = label("LabelProof");
-    LabelProof->SetFont(bold);
+    LabelOrders = label("LabelOrders");
     LabelCheckTitle = label("LabelCheckTitle");
     LabelCheckTitle->SetFont(bold);
     for (int i = 0; i < CheckLines; ++i)
         LabelCheck.push_back(label(("LabelCheck" + std::to_string(i + 1)).c_str()));
-    LabelOrders = label("LabelOrders");
-    Picture = MakeControl<TPaintBox>(this, this, "Picture", Margin, 0, Inner, 170);
-    Picture->OnPaint = [this](TObject* s) { PicturePaint(s); };
+    LabelRecentTitle = label("LabelRecentTitle");
+    for (int i = 0; i < RecentLines; ++i)
+        LabelRecent.push_back(label(("LabelRecent" + std::to_string(i + 1)).c_str()));
+    LabelDeal = label("LabelDeal");
+    LabelRecords = label("LabelRecords");
+    LabelDevil = label("LabelDevil");
+
     // The two figures in words, for a screen reader.
     Gauge->SetAccessibleRole(TAccessibleRole::Graphic);
     Gauge->OnAccessibleName = [this] {
@@ -79,33 +107,45 @@ TCoachForm::TCoachForm(TComponent* AOwner, const Knowledge& knowledge)
         return ui::Substitute(ui::Translate("Coach", "Known order: %1"),
                               {facts.empty() ? ui::Translate("Coach", "nothing yet") : facts});
     };
-    LabelRecentTitle = label("LabelRecentTitle");
-    for (int i = 0; i < RecentLines; ++i)
-        LabelRecent.push_back(label(("LabelRecent" + std::to_string(i + 1)).c_str()));
-    LabelDeal = label("LabelDeal");
-    LabelRecords = label("LabelRecords");
-    // The reason names the file, so it may take two lines; room for them is kept, as the window keeps its
-    // size.
-    LabelRecords->SetAutoSize(false);
-    LabelRecords->SetWordWrap(true);
-    LabelRecords->SetBounds(Margin, 0, Inner, 2 * Line);
-    LabelRecords->SetCaption(" ");
-    // The deal's number is long; the line may wrap rather than run past the window's edge.
-    LabelDeal->SetAutoSize(false);
-    LabelDeal->SetWordWrap(true);
-    LabelDeal->SetBounds(Margin, 0, Inner, 2 * Line);
+
+    // One sentence on each figure, where the pointer rests.
+    Tip(LabelPlain[0],
+        ui::Translate("Coach", "One comparison answers one yes/no question at best, and telling "
+                               "apart every order the cards could lie in takes at least this "
+                               "many answers (⌈log₂ n!⌉)."));
+    Tip(LabelPlain[1],
+        ui::Translate("Coach", "A comparison tells nothing new when the earlier answers already "
+                               "showed which of the two cards is smaller."));
+    Tip(LabelProof,
+        ui::Translate("Coach", "Proven means the answers alone, without looking at the cards, show "
+                               "that every card lies in its place."));
+    Tip(LabelComparisons, ui::Translate("Coach", "Every placement that points at two different cards is a "
+                                                 "comparison; a wasted one asked what was already known."));
+    Tip(LabelMoves, ui::Translate("Coach", "Placements are the hands put down (\"Osoituksia\"), swaps the "
+                                           "exchanges through \"Vaihto\" (\"Vaihtoja\")."));
+    const std::string bits =
+        ui::Translate("Coach", "A bit is one yes/no answer's worth: n cards can lie in n! "
+                               "orders, and log₂ n! bits tell one of them from the rest.");
+    Tip(LabelBits, bits);
+    Tip(Gauge, bits);
+    Tip(LabelOrders, ui::Translate("Coach", "The orders of the row's cards that agree with every answer so "
+                                            "far; when one is left, the order is known."));
+    Tip(Picture, ui::Translate("Coach", "Larger cards higher: a line joins two cards whose order is known."));
+    Tip(LabelRecentTitle,
+        ui::Translate("Coach", "Slots are counted from the left; the bits say how much each "
+                               "answer narrowed the orders still possible."));
+    Tip(LabelCheck[1],
+        ui::Translate("Coach", "No method can always sort with fewer than ⌈log₂ n!⌉ comparisons; "
+                               "the fewest that always suffice are proven for this many cards."));
+    Tip(LabelCheck[2], ui::Translate("Coach", "The fewest swaps that would have put the starting row in "
+                                              "order."));
+    Tip(LabelDeal,
+        ui::Translate("Coach", "The same number deals the same cards in the same row again: Learn, "
+                               "Deal number…"));
     for (TLabel* l : LabelCheck)
         l->SetCaption(" ");
-    constexpr int NoteLines = 4;
-    for (int i = 0; i < NoteLines; ++i)
-        LabelNotes.push_back(label(("LabelNote" + std::to_string(i + 1)).c_str()));
-    LabelDevil = label("LabelDevil");
-    // A hint or a refusal is one long sentence: it wraps instead of running past the edge.
-    LabelNotes[0]->SetAutoSize(false);
-    LabelNotes[0]->SetWordWrap(true);
-    LabelNotes[0]->SetBounds(Margin, 0, Inner, 2 * Line);
-    // As tall as the longest state needs; what a shorter one leaves free is at the bottom.
-    SetClientSize(Inner + 2 * Margin, Arrange(true) + Margin);
+    ShowDetails(true);
+    Arrange(WorkArea(*this));
     Refresh();
 }
 
@@ -113,10 +153,12 @@ void TCoachForm::SetNotes(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < LabelNotes.size(); ++i)
         Set(LabelNotes[i], i < lines.size() ? lines[i] : "");
     Picture->Invalidate();
+    Arrange();
 }
 
 void TCoachForm::SetDevilLine(const std::string& line) {
     Set(LabelDevil, line);
+    Arrange();
 }
 
 void TCoachForm::SetHint(std::optional<std::pair<int, int>> slots) {
@@ -125,50 +167,101 @@ void TCoachForm::SetHint(std::optional<std::pair<int, int>> slots) {
     Picture->Invalidate();
 }
 
-int TCoachForm::Arrange(bool check) {
-    // The verdict and the check come first, where a small screen still shows them; without a check, what
-    // follows moves up.
-    int y = Margin;
-    auto place = [&](TControl* c, int gap = 0) {
+void TCoachForm::ShowDetails(bool shown) {
+    FDetails = shown;
+    ButtonDetails->SetCaption(shown ? ui::Translate("Coach", "Hide the &figures")
+                                    : ui::Translate("Coach", "Show the &figures"));
+    FTallest = 0;
+    Arrange();
+}
+
+void TCoachForm::Arrange(const TRect& area) {
+    FArea = area;
+    FTwo = false;
+    FTallest = 0;
+    Arrange();
+}
+
+void TCoachForm::Arrange() {
+    const bool known = FArea.Width() > 0 && FArea.Height() > 0;
+    const int room = known ? FArea.Height() - FrameHeight : 1 << 20;
+    const int narrow = known ? std::min(Inner, (FArea.Width() - FrameWidth - 2 * Margin - ColumnGap) / 2) : 0;
+    const bool two = FDetails && FTwo;
+    int bottom = Place(two ? narrow : Inner, two, PictureHeight);
+    if (!two && FDetails && bottom + Margin > room && narrow >= NarrowestColumn) {
+        // A column of their own for the figures, as wide as the screen lets two be; kept from then on, so
+        // that the window does not change its shape in mid-game.
+        FTwo = true;
+        return Arrange();
+    }
+    const int column = two ? narrow : Inner;
+    if (bottom + Margin > room)
+        bottom = Place(column, two, std::max(LowestPicture, PictureHeight - (bottom + Margin - room)));
+    // It grows with what it has to say and does not shrink back while a game goes on.
+    FTallest = std::max(FTallest, bottom + Margin);
+    const int width = (two ? 2 * column + ColumnGap : column) + 2 * Margin;
+    if (ClientWidth() != width || ClientHeight() != FTallest) SetClientSize(width, FTallest);
+}
+
+int TCoachForm::Place(int column, bool twoColumns, int pictureHeight) {
+    auto put = [](TControl* c, int x, int& y, int w, int gap) {
         y += gap;
-        if (c->Top() != y) c->SetTop(y);
-        y += dynamic_cast<TLabel*>(c) ? Line : c->Height();
+        auto* l = dynamic_cast<TLabel*>(c);
+        if (l && l->Width() != w) {
+            l->SetBounds(x, y, w, l->Height());
+            l->SetWordWrap(true); // measured again at the new width
+        } else if (c->Left() != x || c->Top() != y || c->Width() != w) {
+            c->SetBounds(x, y, w, c->Height());
+        }
+        y += c->Height();
     };
-    for (TControl* c : {LabelCards, LabelComparisons, LabelMoves})
-        place(c);
-    place(LabelBits, 6);
-    place(Gauge);
-    place(LabelProof, 4);
-    LabelCheckTitle->SetVisible(check);
-    if (check) place(LabelCheckTitle, 6);
-    for (TLabel* l : LabelCheck) {
-        l->SetVisible(check && !l->Caption().empty());
-        if (l->Visible()) place(l);
-    }
-    place(LabelOrders, 6);
-    place(Picture, 2);
-    place(LabelRecentTitle, 6);
+    // Lines with nothing to say take no room.
+    auto line = [&](TLabel* l, int x, int& y, int w, int gap, bool wanted = true) {
+        l->SetVisible(wanted && !l->Caption().empty());
+        if (l->Visible()) put(l, x, y, w, gap);
+    };
+    const int across = twoColumns ? 2 * column + ColumnGap : column;
+    int y = Margin;
+    line(LabelCards, Margin, y, across, 0);
+    for (TLabel* l : LabelPlain)
+        line(l, Margin, y, across, 0);
+    line(LabelProof, Margin, y, across, 0);
+
+    put(ButtonDetails, Margin, y, ButtonWidth, 6);
+    if (Picture->Height() != pictureHeight) Picture->SetHeight(pictureHeight);
+    put(Picture, Margin, y, column, 6);
+    for (std::size_t i = 0; i < LabelNotes.size(); ++i)
+        line(LabelNotes[i], Margin, y, column, i == 0 ? 6 : 0);
+    const int left = y;
+
+    // The figures: below, or in the right-hand column from under the plain lines.
+    const int x = twoColumns ? Margin + column + ColumnGap : Margin;
+    if (twoColumns) y = ButtonDetails->Top() - 6;
+    const bool d = FDetails;
+    line(LabelComparisons, x, y, column, 6, d);
+    line(LabelMoves, x, y, column, 0, d);
+    line(LabelBits, x, y, column, 6, d);
+    Gauge->SetVisible(d);
+    if (d) put(Gauge, x, y, column, 0);
+    line(LabelOrders, x, y, column, 4, d);
+    const bool check = !LabelCheckTitle->Caption().empty();
+    line(LabelCheckTitle, x, y, column, 6, d && check);
+    for (TLabel* l : LabelCheck)
+        line(l, x, y, column, 0, d && check && l->Caption() != " ");
+    line(LabelRecentTitle, x, y, column, 6, d);
     for (TLabel* l : LabelRecent)
-        place(l);
-    place(LabelDeal, 6);
-    y += Line;
-    LabelRecords->SetVisible(!LabelRecords->Caption().empty());
-    if (LabelRecords->Visible()) {
-        place(LabelRecords);
-        y += Line;
-    }
-    y += 6;
-    for (TLabel* l : LabelNotes) {
-        place(l);
-        if (l == LabelNotes[0]) y += Line;
-    }
-    if (LabelDevil) place(LabelDevil);
-    return y;
+        line(l, x, y, column, 0, d);
+    line(LabelDeal, x, y, column, 6, d);
+    line(LabelRecords, x, y, column, 0, d);
+    line(LabelDevil, x, y, column, 6, d);
+    return std::max(left, y);
 }
 
 void TCoachForm::Refresh() {
     const CoachTexts t = TextsOf(FKnowledge);
     Set(LabelCards, t.cards);
+    for (std::size_t i = 0; i < LabelPlain.size(); ++i)
+        Set(LabelPlain[i], i < t.plain.size() ? t.plain[i] : "");
     Set(LabelComparisons, t.comparisons);
     Set(LabelMoves, t.moves);
     Set(LabelBits, t.bits);
@@ -180,7 +273,7 @@ void TCoachForm::Refresh() {
     Set(LabelCheckTitle, t.checkTitle);
     for (std::size_t i = 0; i < LabelCheck.size(); ++i)
         Set(LabelCheck[i], i < t.check.size() ? t.check[i] : "");
-    Arrange(!t.check.empty());
+    Arrange();
     if (GaugeFigures g = GaugeOf(FKnowledge); g != FGauge) {
         FGauge = g;
         Gauge->Invalidate();
@@ -200,7 +293,7 @@ void TCoachForm::SetRecordLines(std::optional<std::uint64_t> deal, const std::st
             : ui::Substitute(ui::Translate("Coach", "Deal number: %1 (vorttula --deal %1 deals it again)"),
                              {number}));
     Set(LabelRecords, recordsOff);
-    Arrange(LabelCheckTitle->Visible());
+    Arrange();
 }
 
 std::vector<std::string> TCoachForm::Texts() const {

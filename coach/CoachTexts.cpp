@@ -3,6 +3,8 @@
 #include "coach/Format.h"
 #include "ui/Translate.h"
 
+#include <cmath>
+
 namespace coach {
 
 namespace {
@@ -50,8 +52,24 @@ CoachTexts TextsOf(const Knowledge& k) {
                             {Decimal(k.BitsLearned(), 2), Decimal(k.BitsInAll(), 2), Number(n)});
     t.orders = ui::Substitute(ui::Translate("Coach", "Orders still possible: %1"),
                               {Number((long long)k.OrdersLeft())});
-    t.proof = k.ProvenInOrder() ? ui::Translate("Coach", "The row is proven to be in order")
-                                : ui::Translate("Coach", "Not yet proven to be in order");
+    const bool known = k.OrdersLeft() == 1;
+    t.plain.push_back(
+        known ? ui::Translate("Coach", "You know the whole order.")
+              : ui::Substitute(
+                    ui::Translate("Coach", "You have found out %1 of the %2 yes/no answers needed."),
+                    {Number((long long)std::floor(k.BitsLearned() + 1e-9)), Number(k.CeilLog2Factorial())}));
+    if (k.Wasted() > 0)
+        t.plain.push_back(ui::Substitute(
+            ui::Translate("Coach", "%1 of your comparisons told you nothing new."), {Number(k.Wasted())}));
+    else if (k.Free() > 0 && k.Comparisons() == 0)
+        // The design lights an arrow as the deal puts both hands down: said here rather than hidden.
+        t.plain.push_back(ui::Translate("Coach", "An arrow lit before you did anything: the deal put both "
+                                                 "hands down and compared their cards for free."));
+    t.proof = k.ProvenInOrder() ? ui::Translate("Coach", "Proven: the row is in order.")
+              : known
+                  ? ui::Translate("Coach", "Not in order yet: swap the cards into the order you know.")
+                  : ui::Substitute(ui::Translate("Coach", "Not proven yet: %1 orders are still possible."),
+                                   {Number((long long)k.OrdersLeft())});
     t.recentTitle = ui::Translate("Coach", "Last comparisons (slots from the left):");
     for (const Comparison& c : k.Recent())
         t.recent.push_back(ComparisonText(c));

@@ -10,6 +10,9 @@ namespace coach {
 
 struct CoachTexts {
     std::string cards, comparisons, moves, bits, orders, proof;
+    // In words a pupil reads, below the cards' line: the answers found, the comparisons that told nothing
+    // (or the deal's own arrow); the proof is the line after them. Empty ones are not shown.
+    std::vector<std::string> plain;
     std::string recentTitle;
     std::vector<std::string> recent; // newest first
     std::string checkTitle;

@@ -44,12 +44,29 @@ std::vector<std::string> ResultLines(const DemoResult& r, bool running) {
     return lines;
 }
 
-std::string HintLine(const learn::Hint& h, std::uint64_t ordersLeft) {
-    const std::uint64_t most = std::max(h.ordersIfLeftSmaller, h.ordersIfRightSmaller);
-    return ui::Substitute(
-        ui::Translate("Demonstration", "Compare slot %1 with slot %2: either answer leaves at most %3 of "
-                                       "the %4 orders."),
-        {Number(h.i + 1), Number(h.j + 1), Number((long long)most), Number((long long)ordersLeft)});
+std::vector<std::string> HintLines(const learn::Hint& h) {
+    const std::uint64_t left = h.ordersIfLeftSmaller, right = h.ordersIfRightSmaller, all = left + right;
+    // The answer rules out the orders of the other side, so at least the smaller side goes, a share of
+    // 1 in k or more; an Equal answer leaves fewer still.
+    const std::uint64_t least = std::max<std::uint64_t>(1, std::min(left, right));
+    const std::uint64_t k = (all + least - 1) / least;
+    const std::string slots[] = {Number(h.i + 1), Number(h.j + 1)};
+    const std::string plain =
+        k <= 2 ? ui::Substitute(ui::Translate("Demonstration",
+                                              "Compare slots %1 and %2, marked below the cards: whatever "
+                                              "the answer, at least half of the possible orders go, and no "
+                                              "other pair promises more."),
+                                {slots[0], slots[1]})
+               : ui::Substitute(ui::Translate("Demonstration",
+                                              "Compare slots %1 and %2, marked below the cards: whatever "
+                                              "the answer, at least 1 in %3 of the possible orders go, and "
+                                              "no other pair promises more."),
+                                {slots[0], slots[1], Number((long long)k)});
+    const std::string exact = ui::Substitute(
+        ui::Translate("Demonstration", "Of the %1 orders, %2 stay if slot %3 holds the smaller card, %4 if "
+                                       "slot %5 does."),
+        {Number((long long)all), Number((long long)left), slots[0], Number((long long)right), slots[1]});
+    return {plain, exact};
 }
 
 } // namespace coach

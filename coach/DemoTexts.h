@@ -15,7 +15,8 @@ std::string StrategyName(learn::StrategyKind kind);
 // The demonstration's figures beside the bounds for its row.
 std::vector<std::string> ResultLines(const DemoResult& r, bool running);
 
-// "Compare slot 3 with slot 7: either answer leaves at most 60 of the 120 orders." Slots from 1.
-std::string HintLine(const learn::Hint& h, std::uint64_t ordersLeft);
+// A hint in plain words (the share of the possible orders any answer rules out, at least), then its exact
+// figures. Slots from 1.
+std::vector<std::string> HintLines(const learn::Hint& h);
 
 } // namespace coach

@@ -48,7 +48,9 @@ THowToPlay::THowToPlay(TComponent* AOwner) : TForm(AOwner) {
         ui::Translate(
             "HowToPlay",
             "The arrow on the side of the smaller card lights up; for two equal cards neither does. Press "
-            "the lit arrow to swap the two cards through the slot \"Vaihto\"."),
+            "the lit arrow to swap the two cards through the slot \"Vaihto\". An arrow lit right after the "
+            "deal is "
+            "the deal's own: it compared the two cards under the hands."),
         ui::Translate(
             "HowToPlay",
             "\"Osoituksia\" counts the placements and \"Vaihtoja\" the swaps; File, Reset sets both to 0. "
@@ -59,8 +61,8 @@ THowToPlay::THowToPlay(TComponent* AOwner) : TForm(AOwner) {
             "can also be dragged by hand, to \"Roskis\" for one; pressing the deck fills empty slots."),
         ui::Translate(
             "HowToPlay",
-            "Learn, Coach shows what the comparisons have taught: how many bits of the order are known, "
-            "which comparison was wasted, and the known order as a picture, larger cards higher."),
+            "Learn, Coach shows what the comparisons have taught, in plain words and figures, and the known "
+            "order as a picture, larger cards higher."),
         ui::Translate(
             "HowToPlay",
             "By keyboard: Left and Right move the red hand one slot, with Shift the yellow one; Up presses "

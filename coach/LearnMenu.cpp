@@ -1,6 +1,7 @@
 #include "coach/LearnMenu.h"
 
 #include "coach/Beside.h"
+#include "coach/DealDialog.h"
 #include "coach/DemoTexts.h"
 #include "coach/Translations.h"
 #include "records/ClassFolder.h"
@@ -8,6 +9,8 @@
 #include "records/Records.h"
 #include "ui/Screen.h"
 #include "ui/Translate.h"
+
+#include <utility>
 
 using namespace ui;
 
@@ -68,7 +71,14 @@ TLearnMenu::TLearnMenu(play::Game& game, play::Dealer& dealer, records::Records*
     Demonstration->OnChange = [this] {
         SetNotes(ResultLines(*Demonstration->Result(), Demonstration->Running()));
         Stop1->SetEnabled(Demonstration->Running());
+        if (Demonstration->Running()) {
+            FDemoSaid = false;
+            if (FEnding) FEnding->Clear();
+        } else if (!std::exchange(FDemoSaid, true) && Ending1->Checked()) {
+            Ending()->Say(EndingText(*Demonstration->Result()), FGame.Window());
+        }
     };
+
     // After the demonstration, which stops at a new game: its lines go with the game.
     game.AddListener(this);
     Demonstrate1 = Item(this, "Demonstrate1", ui::Translate("Learn", "&Demonstrate"), nullptr);
@@ -79,7 +89,11 @@ TLearnMenu::TLearnMenu(play::Game& game, play::Dealer& dealer, records::Records*
         Demonstrate1->Add(i);
         StrategyItems.push_back(i);
     }
-    Stop1 = Item(this, "Stop1", ui::Translate("Learn", "&Stop"), [this](TObject*) { Demonstration->Stop(); });
+    Stop1 = Item(this, "Stop1", ui::Translate("Learn", "&Stop"), [this](TObject*) {
+        Demonstration->Stop();
+        FHint.reset();
+        ShowHint();
+    });
     Stop1->SetEnabled(false);
     Demonstrate1->Add(Stop1);
     Hint1 = Item(this, "Hint1", ui::Translate("Learn", "&Hint"), [this](TObject* s) { Hint1Click(s); });
@@ -102,7 +116,16 @@ TLearnMenu::TLearnMenu(play::Game& game, play::Dealer& dealer, records::Records*
         Devil->SetWanted(Devil1->Checked());
         ShowDevil();
     });
-    for (TMenuItem* i : {Demonstrate1, Hint1, Slow1, Normal1, Fast1, Devil1})
+    Again1 = Item(this, "Again1", ui::Translate("Learn", "Play this deal &again"),
+                  [this](TObject*) { FGame.NewGame(FGame.CardCount(), FGame.DealNumber()); });
+    DealNumber1 = Item(this, "DealNumber1", ui::Translate("Learn", "Deal n&umber…"),
+                       [this](TObject* s) { DealNumber1Click(s); });
+    Ending1 = Item(this, "Ending1", ui::Translate("Learn", "Say how a game &ends"), [this](TObject*) {
+        Ending1->SetChecked(!Ending1->Checked());
+        if (!Ending1->Checked() && FEnding) FEnding->Clear();
+    });
+    Ending1->SetChecked(true);
+    for (TMenuItem* i : {Demonstrate1, Hint1, Slow1, Normal1, Fast1, Devil1, Again1, DealNumber1, Ending1})
         Learn1->Add(i);
 }
 
@@ -180,18 +203,53 @@ void TLearnMenu::SetNotes(const std::vector<std::string>& lines) {
 
 void TLearnMenu::ShowHint() {
     if (FCoach) FCoach->SetHint(FHint ? std::optional(std::pair(FHint->i, FHint->j)) : std::nullopt);
+    if (FHint)
+        FGame.MarkSlots(FHint->i, FHint->j);
+    else
+        FGame.ClearMarks();
+}
+
+TEnding* TLearnMenu::Ending() {
+    if (!FEnding) FEnding = new TEnding(this);
+    return FEnding;
 }
 
 void TLearnMenu::NewGame() {
     FHint.reset();
     ShowHint();
     SetNotes({});
+    if (FEnding) FEnding->Clear();
+}
+
+void TLearnMenu::Placed(play::Mark, int) {
+    if (FEnding && !Demonstration->Running()) FEnding->Clear();
+}
+
+void TLearnMenu::CardsShown(bool shown) {
+    // A demonstration's end is said by the demonstration; the player's own "Näytä" here.
+    if (!shown || !Ending1->Checked() || Demonstration->Running() || FGame.Dealing()) return;
+    const std::string text = EndingText(FKnowledge);
+    if (!text.empty()) Ending()->Say(text, FGame.Window());
+}
+
+void TLearnMenu::DealNumber1Click(TObject*) {
+    TDealDialog dialog(nullptr, FGame.DealNumber());
+    FDealDialog = &dialog;
+    const TModalResult result = dialog.ShowModal();
+    FDealDialog = nullptr;
+    if (result == mrOk && dialog.Deal()) FGame.NewGame(FGame.CardCount(), *dialog.Deal());
+}
+
+void TLearnMenu::FirstStart() {
+    if (FHistory && FHistory->enabled() && FHistory->statistics(records::Counted::AllKinds).empty())
+        ShowBeside(HowToPlay());
 }
 
 void TLearnMenu::StrategyClick(TObject* Sender) {
     auto* item = dynamic_cast<TMenuItem*>(Sender);
     if (!item) return;
     FHint.reset();
+    ShowHint();
     if (!CoachForm()->Visible()) ShowBeside(FCoach);
     const std::string refused = Demonstration->Start(learn::StrategyKind(item->Tag()));
     if (!refused.empty())
@@ -221,7 +279,7 @@ void TLearnMenu::Hint1Click(TObject*) {
     ShowHint();
     if (FHint) FRecorder->MarkHint();
     if (FHint)
-        SetNotes({HintLine(*FHint, FKnowledge.OrdersLeft())});
+        SetNotes(HintLines(*FHint));
     else
         SetNotes({ui::Translate("Demonstration", "Nothing left to compare: the order is known.")});
 }

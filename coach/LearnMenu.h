@@ -3,8 +3,10 @@
 // How to play.
 #include "coach/ClassResultsForm.h"
 #include "coach/CoachForm.h"
+#include "coach/DealDialog.h"
 #include "coach/Demonstration.h"
 #include "coach/Devil.h"
+#include "coach/Ending.h"
 #include "coach/HowToPlay.h"
 #include "coach/Knowledge.h"
 #include "coach/Recorder.h"
@@ -54,8 +56,20 @@ class TLearnMenu : public ui::TComponent, public play::Listener {
     // The slots of the hint shown in the coach's picture, if any.
     const std::optional<learn::Hint>& HintShown() const { return FHint; }
 
-    // A new game: the last one's notes and hint go.
+    // "Play this deal &again" (the same number and count, counters from 0) and "Deal &number…".
+    ui::TMenuItem *Again1, *DealNumber1;
+    // "Say how a game &ends", checked: "Näytä" and a demonstration's end are said in a window of their own.
+    ui::TMenuItem* Ending1;
+    TEnding* Ending();
+    // The deal-number dialog while it is open.
+    TDealDialog* OpenDealDialog() const { return FDealDialog; }
+
+    // A new game: the last one's notes, hint and ending go.
     void NewGame() override;
+    void Placed(play::Mark mark, int slot) override;
+    void CardsShown(bool shown) override;
+    // The first start on this account (no game in the records yet): How to play opens beside the game.
+    void FirstStart();
 
     void StrategyClick(ui::TObject* Sender);
     void Hint1Click(ui::TObject* Sender);
@@ -64,6 +78,7 @@ class TLearnMenu : public ui::TComponent, public play::Listener {
     void Coach1Click(ui::TObject* Sender);
     void HowToPlay1Click(ui::TObject* Sender);
     void Statistics1Click(ui::TObject* Sender);
+    void DealNumber1Click(ui::TObject* Sender);
     void ClassResults1Click(ui::TObject* Sender);
 
   private:
@@ -80,6 +95,9 @@ class TLearnMenu : public ui::TComponent, public play::Listener {
     TCoachForm* FCoach = nullptr;
     THowToPlay* FHowToPlay = nullptr;
     TStatisticsForm* FStatistics = nullptr;
+    TEnding* FEnding = nullptr;
+    TDealDialog* FDealDialog = nullptr;
+    bool FDemoSaid = true; // the demonstration's end has been said, or there is none to say
     TClassResultsForm* FClassResults = nullptr;
     records::Records* FHistory;
     // What the coach shows below its own lines, kept until it is built.

@@ -52,6 +52,10 @@ class Game {
     virtual void NewGame() = 0;
     // A new game of this many cards (0: as many as fit), with this deal number or the next of the game's own.
     virtual void NewGame(int cards, std::optional<std::uint64_t> deal) = 0;
+    // An aid's mark: the strip under two shown slots outlined, until ClearMarks (or another pair). Not a
+    // control of the window's own: presses pass through it, and without a mark the window is as it was.
+    virtual void MarkSlots(int slotA, int slotB) = 0;
+    virtual void ClearMarks() = 0;
 
     // Questions.
     virtual int ShownSlots() const = 0;

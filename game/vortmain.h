@@ -4,6 +4,7 @@
 #include "cards/Poyta.h"
 #include "cards/Raahausp.h"
 #include "game/Game.h"
+#include "game/SlotMarks.h"
 #include "game/laskuri.h"
 #include "ui/Button.h"
 #include "ui/Forms.h"
@@ -113,6 +114,10 @@ class TFormVort : public ui::TForm, public play::Game, public play::Dealer {
     void ShowRow(bool faceUp) override;
     void NewGame() override { uusi_peli(); }
     void NewGame(int cards, std::optional<std::uint64_t> deal) override;
+    void MarkSlots(int slotA, int slotB) override;
+    void ClearMarks() override;
+    // The aid's mark on the strip; none until one is first asked for.
+    TSlotMarks* SlotMarks() const { return FMerkit; }
     int ShownSlots() const override { return int(NakyvatPaikat().size()); }
     play::CardId CardIn(int slot) const override;
     std::optional<play::Face> FaceUp(play::CardId card) const override;
@@ -170,6 +175,7 @@ class TFormVort : public ui::TForm, public play::Game, public play::Dealer {
     play::Row FRivi;
     ui::THook<int, int> FVertailuun;
     std::vector<TKortti*> FKortit; // by identity
+    TSlotMarks* FMerkit = nullptr;
 };
 
 extern TFormVort* FormVort;

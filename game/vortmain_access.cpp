@@ -2,6 +2,7 @@
 // in vortmain.cpp.
 #include "game/vortmain.h"
 
+#include "ui/Layout.h"
 #include "ui/Translate.h"
 
 #include <algorithm>
@@ -79,6 +80,30 @@ void TFormVort::NewGame(int cards, std::optional<std::uint64_t> deal) {
     FKortteja = std::max(0, cards);
     FSeuraavaJako = deal;
     uusi_peli();
+}
+
+void TFormVort::MarkSlots(int slotA, int slotB) {
+    if (!FMerkit) FMerkit = MakeControl<TSlotMarks>(this, PanelOsoittimet, "SlotMarks", 0, 0, 0, 0);
+    const std::vector<TPakka*> row = NakyvatPaikat();
+    std::vector<int> slots;
+    std::vector<TRect> columns;
+    const int bottom = PanelOsoittimet->ClientHeight() - 3;
+    for (int slot : {slotA, slotB}) {
+        if (slot < 0 || slot >= int(row.size())) continue;
+        const TPakka* p = row[std::size_t(slot)];
+        const int left = PanelOsoittimet->ScreenToClient(p->ClientToScreen({0, 0})).X;
+        slots.push_back(slot);
+        columns.push_back(Rect(left + 2, 3, left + p->Width() - 2, bottom));
+    }
+    FMerkit->SetBounds(0, 0, PanelOsoittimet->ClientWidth(), PanelOsoittimet->ClientHeight());
+    FMerkit->SetMarks(std::move(slots), std::move(columns));
+    FMerkit->Show();
+}
+
+void TFormVort::ClearMarks() {
+    if (!FMerkit || !FMerkit->Visible()) return;
+    FMerkit->SetMarks({}, {});
+    FMerkit->Hide();
 }
 
 // ---- Questions ----

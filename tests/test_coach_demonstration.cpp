@@ -209,10 +209,14 @@ TEST_F(Demonstration, AHintNamesTheMostInformativePairAndMovesAndCountsNothing) 
     test::Settle();
     ASSERT_TRUE(menu->HintShown());
     const learn::Hint h = *menu->HintShown();
-    // With one comparison known among five cards (60 orders), the best next one leaves at most 30.
-    EXPECT_EQ(menu->LabelNote(0)->Caption(), "Compare slot " + std::to_string(h.i + 1) + " with slot " +
-                                                 std::to_string(h.j + 1) +
-                                                 ": either answer leaves at most 30 of the 60 orders.");
+    // With one comparison known among five cards (60 orders), the best next one splits them in halves.
+    const std::string i = std::to_string(h.i + 1), j = std::to_string(h.j + 1);
+    EXPECT_EQ(menu->LabelNote(0)->Caption(),
+              "Compare slots " + i + " and " + j +
+                  ", marked below the cards: whatever the answer, at least half "
+                  "of the possible orders go, and no other pair promises more.");
+    EXPECT_EQ(menu->LabelNote(1)->Caption(), "Of the 60 orders, 30 stay if slot " + i +
+                                                 " holds the smaller card, 30 if slot " + j + " does.");
     EXPECT_EQ(f->Ptr1->Left(), left1);
     EXPECT_EQ(f->Ptr2->Left(), left2);
     EXPECT_EQ(f->LaskuriSiirto->Count(), placed);

@@ -94,7 +94,7 @@ TEST(CoachViews, NothingShownDependsOnAValueUntilTheCardsAreFaceUp) {
         EXPECT_TRUE(a.Pixels() == b.Pixels());
         const std::vector<std::string> texts = a.form->Texts();
         const bool provenShown =
-            std::find(texts.begin(), texts.end(), "The row is proven to be in order") != texts.end();
+            std::find(texts.begin(), texts.end(), "Proven: the row is in order.") != texts.end();
         EXPECT_EQ(provenShown, proving);
 
         a.knowledge.CardsShown(true);

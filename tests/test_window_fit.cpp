@@ -1,13 +1,18 @@
 // The main window widens for a chosen count's slots, within the screen, and never narrows.
 #include "coach/Beside.h"
+#include "coach/LearnMenu.h"
+#include "game/Jako.h"
 #include "game/Widening.h"
 #include "game/vortmain.h"
+#include "ui/Painter.h"
 #include "ui/Screen.h"
+#include "ui/Translate.h"
 #include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace ui;
 
@@ -109,4 +114,74 @@ TEST(PlaceBoth, TheMainWindowStepsAsideTheLeastWhenNoSideHasRoomButTheScreenHold
             EXPECT_TRUE(Intersect(moved, window).IsEmpty()) << c.what;
         }
     }
+}
+
+namespace {
+bool Overlap(const TControl* a, const TControl* b) {
+    return a->Left() < b->Left() + b->Width() && b->Left() < a->Left() + a->Width() &&
+           a->Top() < b->Top() + b->Height() && b->Top() < a->Top() + a->Height();
+}
+} // namespace
+
+TEST(CoachFit, MidGameWithAHintAndDuringADemonstrationEveryLineShowsWithinTheScreen) {
+    struct Case {
+        const char* language;
+        TRect area;
+    } cases[] = {
+        {"en", Bounds(0, 0, 1024, 768)},
+        {"fi", Bounds(0, 0, 1024, 768)},
+        {"en", Bounds(0, 0, 640, 512)}, // 1280 x 1024 at twice the scale
+        {"fi", Bounds(0, 0, 640, 512)},
+    };
+    for (const Case& c : cases) {
+        for (bool demonstrating : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.language << " " << c.area.Width() << " x " << c.area.Height()
+                                            << (demonstrating ? ", demonstrating" : ", a hint"));
+            jako::AsetaEnsimmainen(9007199254740991u); // the longest deal line
+            auto* f = new TFormVort(Application);
+            coach::TLearnMenu* menu = coach::Attach(*f, *f, c.language);
+            f->Show();
+            f->DoCreate();
+            test::Settle();
+            f->NewGame(15, 9007199254740991u);
+            test::Settle();
+            coach::TCoachForm* coach = menu->CoachForm();
+            coach->Arrange(c.area); // as it opens on that screen, then fills in as the game goes on
+            coach->Show();
+            for (int slot : {3, 9, 1, 12, 6})
+                f->PlaceHand(slot % 2 ? play::Mark::Red : play::Mark::Yellow, slot);
+            test::Settle();
+            if (demonstrating) {
+                ASSERT_TRUE(test::ChooseMenu(f, menu->StrategyItems[2]));
+                test::Advance(3000);
+                ASSERT_TRUE(menu->Demonstration->Running());
+            } else {
+                ASSERT_TRUE(test::ChooseMenu(f, menu->Hint1));
+                test::Settle();
+                ASSERT_TRUE(menu->HintShown());
+            }
+            coach->Refresh();
+            EXPECT_LE(coach->ClientWidth() + 16, c.area.Width());
+            EXPECT_LE(coach->ClientHeight() + 40, c.area.Height());
+            std::vector<const TControl*> shown;
+            for (int i = 0; i < coach->ControlCount(); ++i)
+                if (const TControl* k = coach->Controls(i); k->Visible()) shown.push_back(k);
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const TControl* k = shown[i];
+                EXPECT_GE(k->Left(), 0) << k->Name();
+                EXPECT_LE(k->Left() + k->Width(), coach->ClientWidth()) << k->Name();
+                EXPECT_LE(k->Top() + k->Height(), coach->ClientHeight()) << k->Name();
+                // A line is one line only while its text fits across.
+                if (auto* l = dynamic_cast<const TLabel*>(k); l && l->Height() < 2 * 13) {
+                    EXPECT_LE(MeasureText(l->Font(), l->Caption()).cx, l->Width()) << l->Caption();
+                }
+                for (std::size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(Overlap(k, shown[j])) << k->Name() << " over " << shown[j]->Name();
+            }
+            EXPECT_NE(menu->LabelNote(0)->Caption(), "");
+            delete f;
+            jako::AsetaEnsimmainen(std::nullopt);
+        }
+    }
+    LoadTranslations({}, "en");
 }

@@ -114,6 +114,8 @@ class TControl : public TComponent {
     std::function<std::string()> OnAccessibleName;
     std::function<std::string()> OnAccessibleDescription;
     std::function<bool(int& value)> OnAccessibleValue;
+    // A sentence shown beside the pointer when it rests on the control (or on a child that has none).
+    std::function<std::string()> OnToolTip;
 
   protected:
     // The description when the window gives none.

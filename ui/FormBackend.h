@@ -25,6 +25,8 @@ class FormBackend {
     virtual int RunModalLoop() = 0;                  // returns when the form's modal result is set
     virtual void EndModalLoop() = 0;
     virtual void Activate() = 0;
+    // A window that shows without taking the keyboard from the one the user is in (a passing notice).
+    virtual void SetPassive(bool) {}
     virtual std::unique_ptr<TBitmap> Render() = 0; // the client area as drawn, one pixel per point
 };
 

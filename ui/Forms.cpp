@@ -25,6 +25,10 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
     SetColor(clBtnFace);
 }
 
+void TForm::SetPassive(bool passive) {
+    FBackend->SetPassive(passive);
+}
+
 TForm::~TForm() {
     // Owned components go while the form is whole: menus and timers reach back into it.
     DestroyComponents();

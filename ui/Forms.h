@@ -30,6 +30,8 @@ class TForm : public TWinControl, public MenuHost {
     TPoint ClientOrigin() const override;
 
     void SetPosition(TPosition p);
+    // Shown without taking the keyboard focus, and never given it: a notice beside another window.
+    void SetPassive(bool passive);
 
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* m);

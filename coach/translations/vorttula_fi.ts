@@ -222,14 +222,6 @@
         <translation>Mahdollisia järjestyksiä jäljellä: %1</translation>
     </message>
     <message>
-        <source>The row is proven to be in order</source>
-        <translation>Rivi on todistetusti järjestyksessä</translation>
-    </message>
-    <message>
-        <source>Not yet proven to be in order</source>
-        <translation>Järjestystä ei ole vielä todistettu</translation>
-    </message>
-    <message>
         <source>Last comparisons (slots from the left):</source>
         <translation>Viimeiset vertailut (paikat vasemmalta):</translation>
     </message>
@@ -302,6 +294,90 @@
         <source>Comparisons: %1, of which wasted: %2; free from the deal: %3</source>
         <translation>Vertailuja: %1, joista turhia: %2; jaosta ilmaiseksi: %3</translation>
     </message>
+    <message>
+        <source>You know the whole order.</source>
+        <translation>Tiedät koko järjestyksen.</translation>
+    </message>
+    <message>
+        <source>You have found out %1 of the %2 yes/no answers needed.</source>
+        <translation>Olet saanut selville %1 tarvittavista %2 kyllä/ei-vastauksesta.</translation>
+    </message>
+    <message>
+        <source>%1 of your comparisons told you nothing new.</source>
+        <translation>%1 vertailuistasi ei kertonut mitään uutta.</translation>
+    </message>
+    <message>
+        <source>An arrow lit before you did anything: the deal put both hands down and compared their cards for free.</source>
+        <translation>Nuoli syttyi ennen kuin teit mitään: jako laski molemmat kädet alas ja vertasi niiden kortteja ilmaiseksi.</translation>
+    </message>
+    <message>
+        <source>Proven: the row is in order.</source>
+        <translation>Todistettu: rivi on järjestyksessä.</translation>
+    </message>
+    <message>
+        <source>Not in order yet: swap the cards into the order you know.</source>
+        <translation>Ei vielä järjestyksessä: vaihda kortit tuntemaasi järjestykseen.</translation>
+    </message>
+    <message>
+        <source>Not proven yet: %1 orders are still possible.</source>
+        <translation>Ei vielä todistettu: %1 järjestystä on yhä mahdollisia.</translation>
+    </message>
+    <message>
+        <source>One comparison answers one yes/no question at best, and telling apart every order the cards could lie in takes at least this many answers (⌈log₂ n!⌉).</source>
+        <translation>Yksi vertailu vastaa parhaimmillaan yhteen kyllä/ei-kysymykseen, ja korttien kaikkien mahdollisten järjestysten erottamiseen tarvitaan vähintään näin monta vastausta (⌈log₂ n!⌉).</translation>
+    </message>
+    <message>
+        <source>A comparison tells nothing new when the earlier answers already showed which of the two cards is smaller.</source>
+        <translation>Vertailu ei kerro mitään uutta, kun aiemmat vastaukset jo osoittivat, kumpi korteista on pienempi.</translation>
+    </message>
+    <message>
+        <source>Proven means the answers alone, without looking at the cards, show that every card lies in its place.</source>
+        <translation>Todistettu tarkoittaa, että pelkät vastaukset osoittavat kortteja katsomatta jokaisen kortin olevan paikallaan.</translation>
+    </message>
+    <message>
+        <source>Every placement that points at two different cards is a comparison; a wasted one asked what was already known.</source>
+        <translation>Jokainen osoitus, joka osoittaa kahta eri korttia, on vertailu; hukattu vertailu kysyi jo tiedettyä.</translation>
+    </message>
+    <message>
+        <source>Placements are the hands put down (&quot;Osoituksia&quot;), swaps the exchanges through &quot;Vaihto&quot; (&quot;Vaihtoja&quot;).</source>
+        <translation>Osoitukset ovat alas lasketut kädet (&quot;Osoituksia&quot;), vaihdot &quot;Vaihto&quot;-paikan kautta tehdyt vaihdot (&quot;Vaihtoja&quot;).</translation>
+    </message>
+    <message>
+        <source>A bit is one yes/no answer&apos;s worth: n cards can lie in n! orders, and log₂ n! bits tell one of them from the rest.</source>
+        <translation>Bitti on yhden kyllä/ei-vastauksen verran tietoa: n korttia voi olla n! järjestyksessä, ja log₂ n! bittiä erottaa niistä yhden muista.</translation>
+    </message>
+    <message>
+        <source>The orders of the row&apos;s cards that agree with every answer so far; when one is left, the order is known.</source>
+        <translation>Rivin korttien järjestykset, jotka sopivat kaikkiin tähänastisiin vastauksiin; kun jäljellä on yksi, järjestys tunnetaan.</translation>
+    </message>
+    <message>
+        <source>Larger cards higher: a line joins two cards whose order is known.</source>
+        <translation>Suuremmat kortit ylempänä: viiva yhdistää kaksi korttia, joiden järjestys tunnetaan.</translation>
+    </message>
+    <message>
+        <source>Slots are counted from the left; the bits say how much each answer narrowed the orders still possible.</source>
+        <translation>Paikat lasketaan vasemmalta; bitit kertovat, kuinka paljon kukin vastaus karsi yhä mahdollisia järjestyksiä.</translation>
+    </message>
+    <message>
+        <source>No method can always sort with fewer than ⌈log₂ n!⌉ comparisons; the fewest that always suffice are proven for this many cards.</source>
+        <translation>Mikään menetelmä ei aina selviä alle ⌈log₂ n!⌉ vertailulla; aina riittävä vähimmäismäärä on todistettu näin monelle kortille.</translation>
+    </message>
+    <message>
+        <source>The fewest swaps that would have put the starting row in order.</source>
+        <translation>Vähin määrä vaihtoja, joka olisi järjestänyt aloitusrivin.</translation>
+    </message>
+    <message>
+        <source>The same number deals the same cards in the same row again: Learn, Deal number…</source>
+        <translation>Sama numero jakaa samat kortit samaan riviin uudelleen: Valmennus, Jaon numero…</translation>
+    </message>
+    <message>
+        <source>Hide the &amp;figures</source>
+        <translation>Piilota &amp;luvut</translation>
+    </message>
+    <message>
+        <source>Show the &amp;figures</source>
+        <translation>Näytä &amp;luvut</translation>
+    </message>
 </context>
 <context>
     <name>Demonstration</name>
@@ -330,10 +406,6 @@
         <translation>⌈log₂ %1!⌉ = %2, todistettu vähimmäismäärä: %3, menetelmän pahin tapaus: %4</translation>
     </message>
     <message>
-        <source>Compare slot %1 with slot %2: either answer leaves at most %3 of the %4 orders.</source>
-        <translation>Vertaa paikkoja %1 ja %2: kumpi tahansa vastaus jättää %4 järjestyksestä jäljelle enintään %3.</translation>
-    </message>
-    <message>
         <source>The cards are still being dealt: no hint yet.</source>
         <translation>Kortteja jaetaan vielä: vihjettä ei vielä ole.</translation>
     </message>
@@ -348,6 +420,18 @@
     <message>
         <source>placements %1, swaps %2</source>
         <translation>osoituksia %1, vaihtoja %2</translation>
+    </message>
+    <message>
+        <source>Compare slots %1 and %2, marked below the cards: whatever the answer, at least half of the possible orders go, and no other pair promises more.</source>
+        <translation>Vertaa paikkoja %1 ja %2, merkitty korttien alle: vastauksesta riippumatta vähintään puolet mahdollisista järjestyksistä karsiutuu, eikä mikään muu pari lupaa enempää.</translation>
+    </message>
+    <message>
+        <source>Compare slots %1 and %2, marked below the cards: whatever the answer, at least 1 in %3 of the possible orders go, and no other pair promises more.</source>
+        <translation>Vertaa paikkoja %1 ja %2, merkitty korttien alle: vastauksesta riippumatta vähintään 1/%3 mahdollisista järjestyksistä karsiutuu, eikä mikään muu pari lupaa enempää.</translation>
+    </message>
+    <message>
+        <source>Of the %1 orders, %2 stay if slot %3 holds the smaller card, %4 if slot %5 does.</source>
+        <translation>%1 järjestyksestä jää %2, jos paikan %3 kortti on pienempi, ja %4, jos paikan %5 kortti on.</translation>
     </message>
 </context>
 <context>
@@ -408,8 +492,8 @@
         <translation>Kaksi kättä osoittaa kahta korttia: paina kortin alla olevaa kaistaa hiiren vasemmalla painikkeella punaiselle kädelle, oikealla keltaiselle, tai vedä kättä. Jokainen osoitus vertaa kahta korttia.</translation>
     </message>
     <message>
-        <source>The arrow on the side of the smaller card lights up; for two equal cards neither does. Press the lit arrow to swap the two cards through the slot &quot;Vaihto&quot;.</source>
-        <translation>Pienemmän kortin puoleinen nuoli syttyy; kahdelle yhtä suurelle kortille kumpikaan ei syty. Paina syttynyttä nuolta, niin kortit vaihtavat paikkaa &quot;Vaihto&quot;-paikan kautta.</translation>
+        <source>The arrow on the side of the smaller card lights up; for two equal cards neither does. Press the lit arrow to swap the two cards through the slot &quot;Vaihto&quot;. An arrow lit right after the deal is the deal&apos;s own: it compared the two cards under the hands.</source>
+        <translation>Pienemmän kortin puoleinen nuoli syttyy; kahdelle yhtä suurelle kortille kumpikaan ei syty. Paina syttynyttä nuolta, niin kortit vaihtavat paikkaa &quot;Vaihto&quot;-paikan kautta. Heti jaon jälkeen palava nuoli on jaon oma: jako vertasi käsien alla olevia kortteja.</translation>
     </message>
     <message>
         <source>&quot;Osoituksia&quot; counts the placements and &quot;Vaihtoja&quot; the swaps; File, Reset sets both to 0. &quot;Näytä&quot; turns the cards face up to check the row, &quot;Piilota&quot; face down again.</source>
@@ -420,8 +504,8 @@
         <translation>Tiedosto, Uusi kerää kortit pakkaan ja jakaa uudestaan; Asetukset valitsee korttien määrän. Kortteja voi myös vetää käsin, vaikkapa &quot;Roskis&quot;-pinoon; pakan painaminen täyttää tyhjät paikat.</translation>
     </message>
     <message>
-        <source>Learn, Coach shows what the comparisons have taught: how many bits of the order are known, which comparison was wasted, and the known order as a picture, larger cards higher.</source>
-        <translation>Valmennus, Valmentaja näyttää, mitä vertailut ovat opettaneet: montako bittiä järjestyksestä tiedetään, mikä vertailu oli turha, ja tunnetun järjestyksen kuvana, suuremmat kortit ylempänä.</translation>
+        <source>Learn, Coach shows what the comparisons have taught, in plain words and figures, and the known order as a picture, larger cards higher.</source>
+        <translation>Valmennus, Valmentaja näyttää, mitä vertailut ovat opettaneet, sanoin ja lukuina, ja tunnetun järjestyksen kuvana, suuremmat kortit ylempänä.</translation>
     </message>
     <message>
         <source>By keyboard: Left and Right move the red hand one slot, with Shift the yellow one; Up presses the lit arrow. Tab moves between the buttons and Space presses the one in focus.</source>
@@ -477,6 +561,18 @@
     <message>
         <source>Class &amp;results…</source>
         <translation>Luo&amp;kan tulokset…</translation>
+    </message>
+    <message>
+        <source>Play this deal &amp;again</source>
+        <translation>Pelaa tämä jako &amp;uudelleen</translation>
+    </message>
+    <message>
+        <source>Deal n&amp;umber…</source>
+        <translation>Jaon nu&amp;mero…</translation>
+    </message>
+    <message>
+        <source>Say how a game &amp;ends</source>
+        <translation>Kerro pelin &amp;lopputulos</translation>
     </message>
 </context>
 <context>
@@ -801,6 +897,68 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-tiedostot (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Deal</name>
+    <message>
+        <source>Deal number</source>
+        <translation>Jaon numero</translation>
+    </message>
+    <message>
+        <source>Type the number of a deal, from 0 to %1. The same number deals the same cards in the same row, with the card count chosen now.</source>
+        <translation>Kirjoita jaon numero väliltä 0–%1. Sama numero jakaa samat kortit samaan riviin nyt valitulla korttimäärällä.</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Jaa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a deal number: type digits only, from 0 to %2.</source>
+        <translation>&quot;%1&quot; ei ole jaon numero: kirjoita pelkkiä numeroita väliltä 0–%2.</translation>
+    </message>
+</context>
+<context>
+    <name>Ending</name>
+    <message>
+        <source>The row is not in order: %1 pairs are the wrong way round.</source>
+        <translation>Rivi ei ole järjestyksessä: %1 paria on väärin päin.</translation>
+    </message>
+    <message>
+        <source>In order, and proven without looking: your answers alone showed it.</source>
+        <translation>Järjestyksessä, ja todistettu katsomatta: pelkät vastauksesi osoittivat sen.</translation>
+    </message>
+    <message>
+        <source>The row is in order.</source>
+        <translation>Rivi on järjestyksessä.</translation>
+    </message>
+    <message>
+        <source>Comparisons: %1 (for %2 cards the best way always manages with %3). Swaps: %4 (this row needed at least %5).</source>
+        <translation>Vertailuja: %1 (%2 kortille paras tapa selviää aina %3 vertailulla). Vaihtoja: %4 (tämä rivi vaati vähintään %5).</translation>
+    </message>
+    <message>
+        <source>Cards moved by hand: %1.</source>
+        <translation>Käsin siirrettyjä kortteja: %1.</translation>
+    </message>
+    <message>
+        <source>%1 sorted the row with %2 comparisons and %3 swaps.</source>
+        <translation>%1 järjesti rivin %2 vertailulla ja %3 vaihdolla.</translation>
+    </message>
+    <message>
+        <source>%1 was stopped after %2 comparisons and %3 swaps.</source>
+        <translation>%1 pysäytettiin %2 vertailun ja %3 vaihdon jälkeen.</translation>
+    </message>
+    <message>
+        <source>For %1 cards the best way always manages with %2 comparisons; %3 may need %4.</source>
+        <translation>%1 kortille paras tapa selviää aina %2 vertailulla; %3 voi tarvita %4.</translation>
+    </message>
+    <message>
+        <source>How the game ended</source>
+        <translation>Miten peli päättyi</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "ui/qt/ClientWidget.h"
 
 #include "ui/Forms.h"
+#include "ui/HitTest.h"
 #include "ui/Input.h"
 #include "ui/qt/AccessibleControl.h"
 #include "ui/qt/FormWindow.h"
@@ -8,10 +9,12 @@
 #include "ui/qt/QtPainter.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 
 namespace ui::qt {
 
@@ -20,6 +23,28 @@ ClientWidget::ClientWidget(FormWindow* window, TForm* form) : FWindow(window), F
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallAccessibleFactory();
+}
+
+bool ClientWidget::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    const QPoint at = static_cast<QHelpEvent*>(e)->pos();
+    // The deepest control under the pointer, then up to the first that has something to say.
+    TControl* c = FForm;
+    TPoint p{at.x(), at.y()};
+    while (auto* w = dynamic_cast<TWinControl*>(c)) {
+        TControl* child = ChildAt(w, p, THitPurpose::Press);
+        if (!child) break;
+        p = TPoint{p.X - child->Left(), p.Y - child->Top()};
+        c = child;
+    }
+    std::string text;
+    for (; c && text.empty(); c = c->Parent())
+        if (c->OnToolTip) text = c->OnToolTip();
+    if (text.empty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), QString::fromStdString(text), this);
+    return true;
 }
 
 void ClientWidget::paintEvent(QPaintEvent* e) {
@@ -99,6 +124,9 @@ void ClientWidget::keyPressEvent(QKeyEvent* e) {
         break;
     case Qt::Key_Escape:
         key = VK_ESCAPE;
+        break;
+    case Qt::Key_Backspace:
+        key = VK_BACK;
         break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:

@@ -18,6 +18,7 @@ class ClientWidget : public QWidget {
     TForm* Form() const { return FForm; }
 
   protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;

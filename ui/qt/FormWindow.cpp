@@ -158,8 +158,10 @@ void FormWindow::SetShown(bool shown) {
             if (FReturnTo == this) FReturnTo = nullptr;
         }
         show();
-        raise();
-        activateWindow();
+        if (!testAttribute(Qt::WA_ShowWithoutActivating)) {
+            raise();
+            activateWindow();
+        }
     } else {
         hide();
         if (QPointer<QWidget> back = std::exchange(FReturnTo, nullptr); back && back->isVisible())
@@ -316,6 +318,11 @@ int FormWindow::RunModalLoop() {
 
 void FormWindow::EndModalLoop() {
     if (FModalLoop) FModalLoop->quit();
+}
+
+void FormWindow::SetPassive(bool passive) {
+    setAttribute(Qt::WA_ShowWithoutActivating, passive);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, passive);
 }
 
 void FormWindow::Activate() {

@@ -39,6 +39,7 @@ class FormWindow : public QWidget, public FormBackend {
     int RunModalLoop() override;
     void EndModalLoop() override;
     void Activate() override;
+    void SetPassive(bool passive) override;
     std::unique_ptr<TBitmap> Render() override;
 
     TForm* Form() const { return FForm; }
