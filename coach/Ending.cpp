@@ -93,11 +93,14 @@ bool TEnding::Say(const std::string& text, TForm& main) {
     const std::optional<TPoint> at = EndingPlace(outer, size, WorkArea(main));
     if (!at) {
         Clear();
+        accessible::Announce(main, text);
         return false;
     }
     SetBounds(at->X, at->Y, Width(), Height());
     Show();
     accessible::Changed(LabelText);
+    // Spoken from the window that has the keyboard, as the ending's own never takes it.
+    accessible::Announce(main, text);
     return true;
 }
 

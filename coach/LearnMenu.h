@@ -56,7 +56,7 @@ class TLearnMenu : public ui::TComponent, public play::Listener {
     // The slots of the hint shown in the coach's picture, if any.
     const std::optional<learn::Hint>& HintShown() const { return FHint; }
 
-    // "Play this deal &again" (the same number and count, counters from 0) and "Deal &number…".
+    // "Play this deal &again" (the same number and count, counters from 0) and "Deal n&umber…".
     ui::TMenuItem *Again1, *DealNumber1;
     // "Say how a game &ends", checked: "Näytä" and a demonstration's end are said in a window of their own.
     ui::TMenuItem* Ending1;

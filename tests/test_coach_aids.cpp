@@ -151,7 +151,7 @@ TEST_F(Aids, TheEndingSaysTheCoachsFiguresForAnUnsortedASortedAndAProvenRow) {
     enum Play { Unsorted, Sorted, Proven };
     for (Play play : {Unsorted, Sorted, Proven}) {
         SCOPED_TRACE(play);
-        Open(31, 6);
+        Open(31, 12);      // 12 cards: ⌈log₂ n!⌉ (29) and the fewest that always suffice (30) differ
         menu->CoachForm(); // the coach's lines to compare with
         if (play == Unsorted) Place(play::Mark::Yellow, 3);
         if (play == Sorted) SortByHand();
@@ -222,10 +222,17 @@ TEST_F(Aids, TheEndingCoversNoPartOfTheMainWindowAndOffLeavesThePlainGame) {
             ASSERT_TRUE(test::ChooseMenu(f, menu->Ending1));
         }
         EXPECT_EQ(menu->Ending1->Checked(), on);
+        test::RecordAccessibleEvents();
+        test::TakeAccessibleEvents();
         f->ShowRow(true);
         test::Settle();
         EXPECT_EQ(test::Render(f)->DrawnPixels(), plain);
         EXPECT_EQ(menu->Ending()->Visible(), on);
+        // A screen reader is told what the window shows.
+        const std::vector<std::string> events = test::TakeAccessibleEvents();
+        const bool said = std::find(events.begin(), events.end(),
+                                    "say " + menu->Ending()->LabelText->Caption()) != events.end();
+        EXPECT_EQ(said, on);
         if (on) {
             EXPECT_TRUE(Intersect(WindowBounds(*menu->Ending()), WindowBounds(*f)).IsEmpty());
             EXPECT_EQ(f->Placements(), 0) << "no counter moves";
