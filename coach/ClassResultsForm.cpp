@@ -70,16 +70,19 @@ TClassResultsForm::TClassResultsForm(TComponent* AOwner) : TForm(AOwner) {
     f.Height = 13;
     SetFont(f);
     LabelFolder = MakeControl<TLabel>(this, this, "LabelFolder", Margin, Margin, Inner, LineHeight);
-    const int w = Inner / 3 - 4;
+    const int w = Inner / 4 - 4;
     ButtonOpen = MakeControl<TButton>(this, this, "ButtonOpen", Margin, 0, w, ButtonHeight);
     ButtonOpen->SetCaption(ui::Translate("ClassResults", "Open folder…"));
     ButtonOpen->OnClick = [this](TObject* s) { ButtonOpenClick(s); };
-    ButtonCsv = MakeControl<TButton>(this, this, "ButtonCsv", Margin + Inner / 3, 0, w, ButtonHeight);
+    ButtonCsv = MakeControl<TButton>(this, this, "ButtonCsv", Margin + Inner / 4, 0, w, ButtonHeight);
     ButtonCsv->SetCaption(ui::Translate("ClassResults", "Export as CSV…"));
     ButtonCsv->OnClick = [this](TObject* s) { ButtonCsvClick(s); };
-    ButtonPdf = MakeControl<TButton>(this, this, "ButtonPdf", Margin + 2 * Inner / 3, 0, w, ButtonHeight);
+    ButtonPdf = MakeControl<TButton>(this, this, "ButtonPdf", Margin + 2 * Inner / 4, 0, w, ButtonHeight);
     ButtonPdf->SetCaption(ui::Translate("ClassResults", "Export as PDF…"));
     ButtonPdf->OnClick = [this](TObject* s) { ButtonPdfClick(s); };
+    ButtonWatch = MakeControl<TButton>(this, this, "ButtonWatch", Margin + 3 * Inner / 4, 0, w, ButtonHeight);
+    ButtonWatch->SetCaption(ui::Translate("ClassResults", "&Watch again"));
+    ButtonWatch->OnClick = [this](TObject*) { WatchChosen(); };
     Table = MakeControl<TPaintBox>(this, this, "Table", Margin, 0, Inner, RowHeight);
     Table->OnPaint = [this](TObject* s) { TablePaint(s); };
     Table->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
@@ -100,6 +103,7 @@ void TClassResultsForm::Open(const std::filesystem::path& dir) {
     FDir = dir;
     std::string error;
     FResults = records::readClassFolder(dir, &error);
+    FChosen = FResults.rows.size();
     std::size_t read = FResults.files.size() - FResults.skipped().size();
     LabelFolder->SetCaption(
         error.empty()
@@ -132,10 +136,33 @@ void TClassResultsForm::Open(const std::filesystem::path& dir) {
     ChooseDeal(FDeal, -FCards - 1);
 }
 
+void TClassResultsForm::ChooseRow(std::size_t row) {
+    FChosen = row;
+    if (row < FResults.rows.size()) ChooseDeal(FResults.rows[row].deal, FResults.rows[row].cards);
+    Arrange();
+    Table->Invalidate();
+}
+
+void TClassResultsForm::WatchChosen() {
+    if (FChosen >= FResults.rows.size() || !OnWatch) return;
+    const records::ClassRow& r = FResults.rows[FChosen];
+    const records::Attempt* latest = nullptr;
+    for (const records::Attempt* a : FResults.attemptsAt(r.deal, r.cards))
+        if (a->player == r.player && a->kind == r.kind) latest = a;
+    if (latest) OnWatch(*latest);
+}
+
 void TClassResultsForm::ChooseDeal(std::uint64_t deal, int cards) {
     if (deal == FDeal && cards == FCards) return;
     FDeal = deal;
     FCards = cards;
+    // The first line of the deal, unless one of its lines is chosen already.
+    if (FChosen >= FResults.rows.size() || FResults.rows[FChosen].deal != deal ||
+        FResults.rows[FChosen].cards != cards) {
+        FChosen = FResults.rows.size();
+        for (std::size_t i = 0; i < FResults.rows.size() && FChosen == FResults.rows.size(); ++i)
+            if (FResults.rows[i].deal == deal && FResults.rows[i].cards == cards) FChosen = i;
+    }
     LabelPlot->SetCaption(
         cards > 0
             ? ui::Substitute(
@@ -200,8 +227,7 @@ void TClassResultsForm::PaintTable(TCanvas& c, int w, std::size_t first, std::si
     const auto lines = Lines();
     auto paintRow = [&](std::size_t r, int top) {
         const bool deal = r > 0 && lines[r - 1].deal;
-        const bool chosen = r > 0 && !deal && FResults.rows[lines[r - 1].row].deal == FDeal &&
-                            FResults.rows[lines[r - 1].row].cards == FCards;
+        const bool chosen = r > 0 && !deal && lines[r - 1].row == FChosen;
         c.Brush.Style = bsSolid;
         c.Brush.Color = r == 0 ? Heading : deal ? DealHeading : chosen ? Chosen : clWhite;
         c.Pen.Color = c.Brush.Color;
@@ -290,8 +316,9 @@ void TClassResultsForm::Arrange() {
     int y = Margin;
     LabelFolder->SetTop(y);
     y += LineHeight + 4;
-    for (TButton* b : {ButtonOpen, ButtonCsv, ButtonPdf})
+    for (TButton* b : {ButtonOpen, ButtonCsv, ButtonPdf, ButtonWatch})
         b->SetTop(y);
+    ButtonWatch->SetEnabled(FChosen < FResults.rows.size());
     y += ButtonHeight + 8;
     Table->SetBounds(Margin, y, Inner, RowHeight * tableRows);
     y += Table->Height() + 10;
@@ -340,7 +367,10 @@ void TClassResultsForm::TableMouseDown(TObject*, TMouseButton Button, TShiftStat
     const auto all = Lines();
     if (at < all.size()) {
         const records::ClassRow& r = FResults.rows[all[at].row];
-        ChooseDeal(r.deal, r.cards);
+        if (all[at].deal)
+            ChooseDeal(r.deal, r.cards);
+        else
+            ChooseRow(all[at].row);
     }
 }
 

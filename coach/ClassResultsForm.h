@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ class TClassResultsForm : public ui::TForm {
     TClassResultsForm(ui::TComponent* AOwner);
 
     ui::TLabel* LabelFolder;
-    ui::TButton *ButtonOpen, *ButtonCsv, *ButtonPdf;
+    ui::TButton *ButtonOpen, *ButtonCsv, *ButtonPdf, *ButtonWatch;
     ui::TPaintBox* Table;
     ui::TLabel* LabelPlot;
     ui::TPaintBox* Plot;
@@ -36,6 +37,12 @@ class TClassResultsForm : public ui::TForm {
 
     // The deal the plot shows.
     void ChooseDeal(std::uint64_t deal, int cards);
+    // The line chosen in the table (into Results().rows), whose latest attempt "Watch again" shows
+    // through OnWatch.
+    std::size_t ChosenRow() const { return FChosen; }
+    void ChooseRow(std::size_t row);
+    std::function<void(const records::Attempt&)> OnWatch;
+    void WatchChosen();
     std::uint64_t PlotDeal() const { return FDeal; }
     int PlotCards() const { return FCards; }
 
@@ -71,6 +78,7 @@ class TClassResultsForm : public ui::TForm {
     int FCards = 0;
     std::size_t FTop = 0;     // the first line the table shows
     std::size_t FVisible = 0; // how many it shows
+    std::size_t FChosen = 0;
 };
 
 } // namespace coach

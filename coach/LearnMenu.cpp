@@ -105,6 +105,10 @@ TLearnMenu::TLearnMenu(play::Game& game, play::Dealer& dealer, records::Records*
     Normal1->SetTag(TDemonstration::Normal);
     Fast1->SetTag(TDemonstration::Fast);
     Normal1->SetChecked(true);
+    Replay = new TReplay(this, game, dealer, FRecorder.get());
+    Replay->OnChange = [this] {
+        if (FReplayForm) FReplayForm->Refresh();
+    };
     Devil = new TDevil(this, game, dealer);
     Devil->OnChange = [this] {
         if (Devil->Status() == TDevil::State::Playing) FRecorder->MarkDevil();
@@ -143,13 +147,32 @@ TStatisticsForm* TLearnMenu::StatisticsForm() {
     if (!FStatistics) {
         FStatistics = new TStatisticsForm(this, FHistory);
         FStatistics->SetRecording(FRecorder.get(), records::playerFile());
+        FStatistics->OnWatch = [this](const records::Attempt& a) { WatchAgain(a); };
     }
     return FStatistics;
 }
 
 TClassResultsForm* TLearnMenu::ClassResultsForm() {
-    if (!FClassResults) FClassResults = new TClassResultsForm(this);
+    if (!FClassResults) {
+        FClassResults = new TClassResultsForm(this);
+        FClassResults->OnWatch = [this](const records::Attempt& a) { WatchAgain(a); };
+    }
     return FClassResults;
+}
+
+TReplayForm* TLearnMenu::ReplayForm() {
+    if (!FReplayForm) FReplayForm = new TReplayForm(this, *Replay);
+    return FReplayForm;
+}
+
+void TLearnMenu::WatchAgain(const records::Attempt& attempt) {
+    Demonstration->Stop();
+    if (Devil1->Checked()) Devil1->Click();
+    Replay->SetPause(Demonstration->Pause());
+    const std::string refused = Replay->Start(attempt);
+    ReplayForm()->Refresh();
+    if (!refused.empty()) SetNotes({refused});
+    if (!FReplayForm->Visible()) ShowBeside(FReplayForm);
 }
 
 void TLearnMenu::ClassResults1Click(TObject*) {

@@ -10,6 +10,8 @@
 #include "coach/HowToPlay.h"
 #include "coach/Knowledge.h"
 #include "coach/Recorder.h"
+#include "coach/Replay.h"
+#include "coach/ReplayForm.h"
 #include "coach/StatisticsForm.h"
 #include "learn/Hint.h"
 #include "ui/Menus.h"
@@ -41,6 +43,11 @@ class TLearnMenu : public ui::TComponent, public play::Listener {
     TClassResultsForm* ClassResultsForm();
     // Who plays, and the class folder each attempt also goes to.
     Recorder& Recording() { return *FRecorder; }
+    // A recorded attempt watched again on the game, from the statistics or the class results; the
+    // devil's deal is turned off for it. Its controls open beside the game.
+    TReplay* Replay;
+    TReplayForm* ReplayForm();
+    void WatchAgain(const records::Attempt& attempt);
 
     // "&Demonstrate" with an item per strategy (in learn::AllStrategies' order) and "&Stop"; "&Hint"; the
     // pace of demonstrations.
@@ -99,6 +106,7 @@ class TLearnMenu : public ui::TComponent, public play::Listener {
     TDealDialog* FDealDialog = nullptr;
     bool FDemoSaid = true; // the demonstration's end has been said, or there is none to say
     TClassResultsForm* FClassResults = nullptr;
+    TReplayForm* FReplayForm = nullptr;
     records::Records* FHistory;
     // What the coach shows below its own lines, kept until it is built.
     std::vector<std::string> FNotes;

@@ -6,6 +6,7 @@
 #include "ui/Forms.h"
 
 #include <chrono>
+#include <utility>
 
 namespace coach {
 
@@ -78,6 +79,7 @@ void Recorder::End(records::Ending ending) {
     if (!FAttempt) return;
     records::Attempt a = std::move(*FAttempt);
     FAttempt.reset();
+    if (std::exchange(FReplay, false)) return;
     a.ending = ending;
     // Cards were followed by identity; now they are written as the faces they show at the end.
     for (int& id : a.row)
@@ -159,6 +161,10 @@ void Recorder::MarkDevil() {
 
 void Recorder::MarkHint() {
     if (FAttempt) FAttempt->hintUsed = true;
+}
+
+void Recorder::MarkReplay() {
+    if (FAttempt) FReplay = true;
 }
 
 void Recorder::Leave() {

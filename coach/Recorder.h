@@ -47,6 +47,8 @@ class Recorder : public play::Listener {
     void MarkDemonstration(learn::StrategyKind strategy);
     void MarkDevil();
     void MarkHint();
+    // The game in play was dealt to watch a recorded attempt again: it is kept nowhere.
+    void MarkReplay();
 
     // Who plays: each attempt is kept under the name set when it ends.
     void SetPlayer(std::string name) { FPlayer = std::move(name); }
@@ -85,6 +87,7 @@ class Recorder : public play::Listener {
     std::int64_t FStartMs = 0;
     std::unordered_map<play::CardId, int> FFaces;
     int FPairsOutOfOrder = 0;
+    bool FReplay = false; // the attempt in play is a recorded one watched again
 };
 
 } // namespace coach

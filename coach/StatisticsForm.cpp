@@ -58,6 +58,10 @@ TStatisticsForm::TStatisticsForm(TComponent* AOwner, records::Records* history)
     // and in Finnish.
     ButtonOthers = MakeControl<TButton>(this, this, "ButtonOthers", Margin, 0, Inner * 3 / 5, ButtonHeight);
     ButtonOthers->OnClick = [this](TObject*) { ShowAllKinds(!AllKinds()); };
+    ButtonWatch = MakeControl<TButton>(this, this, "ButtonWatch", Margin + Inner * 3 / 5, 0, Inner * 2 / 5,
+                                       ButtonHeight);
+    ButtonWatch->SetCaption(ui::Translate("Statistics", "&Watch the last game again"));
+    ButtonWatch->OnClick = [this](TObject*) { WatchLast(); };
     LabelNote = MakeControl<TLabel>(this, this, "LabelNote", Margin, 0, Inner, Line);
     LabelPlayer = MakeControl<TLabel>(this, this, "LabelPlayer", Margin, 0, Inner * 3 / 5, Line);
     ButtonPlayer = MakeControl<TButton>(this, this, "ButtonPlayer", Margin + Inner * 3 / 5, 0, Inner * 2 / 5,
@@ -74,6 +78,13 @@ void TStatisticsForm::SetRecording(Recorder* recorder, std::filesystem::path pla
     FPlayerFile = std::move(playerFile);
     ShowPlayer();
     Arrange();
+}
+
+void TStatisticsForm::WatchLast() {
+    if (!FHistory || FSeries.empty() || !OnWatch) return;
+    const records::PlotPoint& last = FSeries.back();
+    for (const records::Attempt& a : FHistory->attempts())
+        if (a.cards == FPlotCards && a.startedMs == last.startedMs && a.kind == last.kind) return OnWatch(a);
 }
 
 void TStatisticsForm::ShowPlayer() {
@@ -175,6 +186,8 @@ void TStatisticsForm::Arrange() {
     Plot->SetTop(y);
     y += Plot->Height() + 4;
     ButtonOthers->SetTop(y);
+    ButtonWatch->SetTop(y);
+    ButtonWatch->SetEnabled(!FSeries.empty());
     y += ButtonOthers->Height() + 4;
     LabelNote->SetVisible(!LabelNote->Caption().empty());
     if (LabelNote->Visible()) {

@@ -2,6 +2,7 @@
 // The statistics window: per card count, how the player's games went next to what sorting needs at least,
 // and a plot of comparisons per game over time for one card count. Demonstrations and the devil's deals
 // are left out unless asked for.
+#include "records/Attempt.h"
 #include "records/Statistics.h"
 #include "ui/Button.h"
 #include "ui/Forms.h"
@@ -9,6 +10,7 @@
 #include "ui/PaintBox.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,10 @@ class TStatisticsForm : public ui::TForm {
     ui::TLabel* LabelPlayer;
     ui::TButton* ButtonPlayer;
     ui::TLabel* LabelClass;
+    // Watches the latest game of the plotted card count again, through OnWatch.
+    ui::TButton* ButtonWatch;
+    std::function<void(const records::Attempt&)> OnWatch;
+    void WatchLast();
 
     // The recorder whose player the window names and changes, the name kept in `playerFile` for the next
     // runs. Not owned.

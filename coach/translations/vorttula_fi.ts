@@ -645,6 +645,10 @@
         <translation>Vaihda pelaaja…</translation>
     </message>
     <message>
+        <source>&amp;Watch the last game again</source>
+        <translation>&amp;Katso viimeisin peli uudelleen</translation>
+    </message>
+    <message>
         <source>Player: %1</source>
         <translation>Pelaaja: %1</translation>
     </message>
@@ -827,6 +831,10 @@
         <translation>Avaa kansio…</translation>
     </message>
     <message>
+        <source>&amp;Watch again</source>
+        <translation>&amp;Katso uudelleen</translation>
+    </message>
+    <message>
         <source>Export as CSV…</source>
         <translation>Vie CSV-tiedostoksi…</translation>
     </message>
@@ -959,6 +967,61 @@
     <message>
         <source>How the game ended</source>
         <translation>Miten peli päättyi</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>This attempt has no row to watch.</source>
+        <translation>Tässä yrityksessä ei ole katsottavaa riviä.</translation>
+    </message>
+    <message>
+        <source>The arrows did not light as they did: watching ended.</source>
+        <translation>Nuolet eivät syttyneet kuten silloin: katselu päättyi.</translation>
+    </message>
+    <message>
+        <source>A card was moved by hand here, which cannot be watched again.</source>
+        <translation>Tässä korttia siirrettiin käsin, mitä ei voi katsoa uudelleen.</translation>
+    </message>
+    <message>
+        <source>The row could not be dealt as it was.</source>
+        <translation>Riviä ei voitu jakaa sellaisena kuin se oli.</translation>
+    </message>
+    <message>
+        <source>an attempt</source>
+        <translation>yritys</translation>
+    </message>
+    <message>
+        <source>Watching %1 (%2) at deal %3, %4 cards</source>
+        <translation>Katsotaan: %1 (%2), jako %3, %4 korttia</translation>
+    </message>
+    <message>
+        <source>Watch again</source>
+        <translation>Katso uudelleen</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>&amp;Askel</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>&amp;Lopeta</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Askel %1/%2</translation>
+    </message>
+    <message>
+        <source>Ended after %1 of %2 steps</source>
+        <translation>Päättyi %1/%2 askeleen jälkeen</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Jatka</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Tauko</translation>
     </message>
 </context>
 </TS>
