@@ -148,13 +148,23 @@ void TFormVort::Cards51Click(TObject* Sender) {
 void TFormVort::LevennaRiville() {
     // Slots dealt where the player can neither see nor press them would be a trap: the window widens just
     // enough, never narrows, and "as many as fit" needs nothing.
-    if (FKortteja <= 0) return;
     const int more = FKortteja * Poytap1->Width() - Poyta->Width();
-    if (more <= 0) return;
-    const TRect outer = WindowBounds(*this);
-    const TRect to = play::Widened(outer, more, WorkArea(*this));
-    // A form's Left and Top are its frame's corner, as the window system last placed it.
-    SetBounds(to.Left, to.Top, Width() + to.Width() - outer.Width(), Height());
+    if (FKortteja > 0 && more > 0) {
+        const TRect outer = WindowBounds(*this);
+        const TRect to = play::Widened(outer, more, WorkArea(*this));
+        // A form's Left and Top are its frame's corner, as the window system last placed it.
+        SetBounds(to.Left, to.Top, Width() + to.Width() - outer.Width(), Height());
+    }
+    // What the screen leaves out, the window scrolls to.
+    ContentExtentChanged();
+}
+
+TSize TFormVort::ContentExtent() const {
+    TSize extent = TForm::ContentExtent();
+    // The table follows the window's width, so the rest of the window beside it is the same at any width.
+    if (FKortteja > 0)
+        extent.cx = std::max(extent.cx, FKortteja * Poytap1->Width() + Width() - Poyta->Width());
+    return extent;
 }
 
 void TFormVort::About1Click(TObject*) {

@@ -76,6 +76,7 @@ class TFormVort : public ui::TForm, public play::Game, public play::Dealer {
     void Nollaa();
     // Widens the window so that a chosen count's slots can all be seen, as far as the screen allows.
     void LevennaRiville();
+    ui::TSize ContentExtent() const override;
 
     // Pointers, comparison and swap.
     void Ptr2MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);

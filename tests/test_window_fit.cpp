@@ -61,19 +61,18 @@ TEST(MainWindowFit, AChosenCountWidensTheWindowJustEnoughWithinTheScreenAndNever
             const int frame = outer.Width() - start;
             const int needed = count * 73 + 2;
             const int expected = count == 0 ? start : std::max(start, std::min(needed, area.Width() - frame));
-            EXPECT_EQ(f->ClientWidth(), expected);
             const TRect now = WindowBounds(*f);
+            EXPECT_EQ(now.Width() - frame, expected);
             if (expected != start) {
                 EXPECT_GE(now.Left, area.Left);
                 EXPECT_LE(now.Right, area.Right);
             }
-            // Every dealt slot lies wholly in the table whenever the screen has room for them all.
+            // Every dealt slot lies wholly in the table; where the screen is too narrow, the window scrolls
+            // to it.
             int shown = 0;
             for (TPakka* p : f->NakyvatPaikat()) {
                 ++shown;
-                if (needed <= area.Width() - frame || count == 0) {
-                    EXPECT_LE(p->Left() + p->Width(), f->Poyta->Width()) << p->Name();
-                }
+                EXPECT_LE(p->Left() + p->Width(), f->Poyta->Width()) << p->Name();
             }
             EXPECT_EQ(shown, count ? count : std::min(15, (f->Poyta->Width() - 1) / 73));
             delete f;

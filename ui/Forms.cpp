@@ -49,6 +49,11 @@ void TForm::Moved(int screenLeft, int screenTop) {
     TWinControl::SetBounds(screenLeft, screenTop, Width(), Height());
 }
 
+void TForm::Resized(int w, int h) {
+    // Not echoed back: a client wider than its window is scrolled, not a reason to widen the window.
+    TWinControl::SetBounds(Left(), Top(), w, h);
+}
+
 TPoint TForm::ClientOrigin() const {
     return FBackend->ClientScreenOrigin();
 }
@@ -104,8 +109,13 @@ void TForm::SetActiveControl(TWinControl* c) {
 void TForm::DoCreate() {
     if (FCreated) return;
     FCreated = true;
-    FBackend->SetContentExtent(ContentExtent().cx, ContentExtent().cy);
+    ContentExtentChanged();
     Raise(OnCreate, this);
+}
+
+void TForm::ContentExtentChanged() {
+    const TSize extent = ContentExtent();
+    FBackend->SetContentExtent(extent.cx, extent.cy);
 }
 
 void TForm::Close() {

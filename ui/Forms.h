@@ -71,8 +71,10 @@ class TForm : public TWinControl, public MenuHost {
     std::unique_ptr<TBitmap> Render();
     FormBackend* Backend() const { return FBackend.get(); }
     // The extent of the children that do not follow the form's size; the window scrolls to it.
-    TSize ContentExtent() const;
+    virtual TSize ContentExtent() const;
+    void ContentExtentChanged(); // a window smaller than the new extent scrolls to it, a larger one stops
     void Moved(int screenLeft, int screenTop); // the window was moved by the user
+    void Resized(int w, int h);                // the client grew or shrank with its window or its extent
 
     void WndProc(TMessage& msg) override;
     void PaintTo(TCanvas& canvas) override;

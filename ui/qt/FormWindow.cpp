@@ -91,7 +91,7 @@ void FormWindow::ViewportResized() {
     TSize extent = FForm->ContentExtent();
     int cw = std::max(width(), extent.cx), ch = std::max(height() - mh, extent.cy);
     if (FClient->size() != QSize(cw, ch)) FClient->resize(cw, ch);
-    if (FForm->Width() != cw || FForm->Height() != ch) FForm->SetBounds(FForm->Left(), FForm->Top(), cw, ch);
+    if (FForm->Width() != cw || FForm->Height() != ch) FForm->Resized(cw, ch);
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
