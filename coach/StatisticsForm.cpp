@@ -9,6 +9,7 @@
 #include "records/Records.h"
 #include "ui/Dialogs.h"
 #include "ui/Layout.h"
+#include "ui/Screen.h"
 #include "ui/Translate.h"
 
 #include <algorithm>
@@ -19,7 +20,8 @@ using namespace ui;
 namespace coach {
 
 namespace {
-constexpr int Margin = 8, Inner = 600, Line = 17, RowHeight = 20, PlotHeight = 260, ButtonHeight = 25;
+constexpr int Margin = 8, Inner = 600, Line = 17, RowHeight = 20, PlotHeight = 260, MinPlotHeight = 150,
+              ButtonHeight = 25;
 constexpr TColor Heading = RGBColor(235, 235, 235), Chosen = RGBColor(214, 226, 248),
                  Rule = RGBColor(200, 200, 200);
 constexpr int CellPadding = 4;
@@ -177,19 +179,46 @@ void TStatisticsForm::ChoosePlotCards(int cards) {
     Plot->Invalidate();
 }
 
+void TStatisticsForm::FitTo(const TRect& area) {
+    FArea = area;
+    Arrange();
+}
+
 void TStatisticsForm::Arrange() {
+    // As tall as the screen's work area lets it be: the plot gives way first, then the table shows fewer
+    // rows at a time, scrolled by the arrows at the right of its heading.
+    LabelNote->SetVisible(!LabelNote->Caption().empty());
+    LabelClass->SetVisible(!LabelClass->Caption().empty());
+    const int frame = std::max(0, WindowBounds(*this).Height() - Height());
+    const TRect area = FArea.IsEmpty() ? WorkArea(*this) : FArea;
+    const int room = area.IsEmpty() ? 1 << 20 : area.Height() - std::max(frame, 30);
+    const int fixed = Margin + Line + 4 + 10 + Line + 2 + 4 + ButtonHeight + 4 +
+                      (LabelNote->Visible() ? Line : 0) + (LabelPlayer->Visible() ? ButtonHeight + 6 : 0) +
+                      (LabelClass->Visible() ? Line : 0) + Margin;
+    int rows = int(FStats.size()) + 1, plot = PlotHeight;
+    if (fixed + rows * RowHeight + plot > room)
+        plot = std::max(MinPlotHeight, room - fixed - rows * RowHeight);
+    if (fixed + rows * RowHeight + plot > room) rows = std::max(3, (room - fixed - plot) / RowHeight);
+    FVisible = std::size_t(rows - 1);
+    const auto chosen =
+        std::find_if(FStats.begin(), FStats.end(), [this](const auto& st) { return st.cards == FPlotCards; });
+    if (chosen != FStats.end()) {
+        const std::size_t at = std::size_t(chosen - FStats.begin());
+        if (at < FTop) FTop = at;
+        if (at >= FTop + FVisible) FTop = at + 1 - FVisible;
+    }
+    FTop = std::min(FTop, FStats.size() > FVisible ? FStats.size() - FVisible : 0);
     int y = Margin + Line + 4;
-    Table->SetBounds(Margin, y, Inner, RowHeight * int(FStats.size() + 1));
+    Table->SetBounds(Margin, y, Inner, RowHeight * rows);
     y += Table->Height() + 10;
     LabelPlot->SetTop(y);
     y += Line + 2;
-    Plot->SetTop(y);
+    Plot->SetBounds(Margin, y, Inner, plot);
     y += Plot->Height() + 4;
     ButtonOthers->SetTop(y);
     ButtonWatch->SetTop(y);
     ButtonWatch->SetEnabled(!FSeries.empty());
     y += ButtonOthers->Height() + 4;
-    LabelNote->SetVisible(!LabelNote->Caption().empty());
     if (LabelNote->Visible()) {
         LabelNote->SetTop(y);
         y += Line;
@@ -200,7 +229,6 @@ void TStatisticsForm::Arrange() {
         LabelPlayer->SetTop(y + (ButtonHeight - Line) / 2);
         y += ButtonHeight + 2;
     }
-    LabelClass->SetVisible(!LabelClass->Caption().empty());
     if (LabelClass->Visible()) {
         LabelClass->SetTop(y);
         y += Line;
@@ -244,8 +272,10 @@ void TStatisticsForm::TablePaint(TObject*) {
     std::vector<int> lefts(widths.size(), 0);
     for (std::size_t col = 1; col < widths.size(); ++col)
         lefts[col] = lefts[col - 1] + widths[col - 1] + std::max(0, w - used) / int(widths.size());
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const int top = int(r) * RowHeight;
+    for (std::size_t i = 0; i <= FVisible && i < rows.size(); ++i) {
+        const std::size_t r = i == 0 ? 0 : FTop + i;
+        if (r >= rows.size()) break;
+        const int top = int(i) * RowHeight;
         const bool chosen = r > 0 && FStats[r - 1].cards == FPlotCards;
         c.Brush.Style = bsSolid;
         c.Brush.Color = r == 0 ? Heading : chosen ? Chosen : clWhite;
@@ -262,16 +292,33 @@ void TStatisticsForm::TablePaint(TObject*) {
                       rows[r][col]);
     }
     c.Font.Style = {};
+    if (FStats.size() > FVisible) {
+        const std::string more =
+            std::string(FTop > 0 ? "▲" : " ") + (FTop + FVisible < FStats.size() ? "▼" : " ");
+        c.Brush.Color = Heading;
+        c.Brush.Style = bsSolid;
+        c.TextOut(w - c.TextWidth(more) - CellPadding, (RowHeight - h) / 2, more);
+        c.Brush.Style = bsClear;
+    }
 }
 
 void TStatisticsForm::PlotPaint(TObject*) {
     PaintPlot(Plot->Canvas(), Plot->Width(), Plot->Height(), FSeries, FPlotCards);
 }
 
-void TStatisticsForm::TableMouseDown(TObject*, TMouseButton Button, TShiftState, int, int Y) {
-    const int row = Y / RowHeight - 1;
-    if (Button == mbLeft && row >= 0 && row < int(FStats.size()))
-        ChoosePlotCards(FStats[std::size_t(row)].cards);
+void TStatisticsForm::TableMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+    if (Button != mbLeft) return;
+    if (Y < RowHeight) {
+        // The heading's arrows: the upper half scrolls up a page, the lower down.
+        if (FStats.size() <= FVisible || X < Table->Width() - 40) return;
+        const std::size_t page = std::max<std::size_t>(1, FVisible - 1);
+        FTop = Y < RowHeight / 2 ? (FTop > page ? FTop - page : 0)
+                                 : std::min(FTop + page, FStats.size() - FVisible);
+        Table->Invalidate();
+        return;
+    }
+    const std::size_t row = FTop + std::size_t(Y / RowHeight - 1);
+    if (row < FStats.size()) ChoosePlotCards(FStats[row].cards);
 }
 
 } // namespace coach

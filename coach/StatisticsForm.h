@@ -62,6 +62,12 @@ class TStatisticsForm : public ui::TForm {
     std::vector<std::vector<std::string>> Cells() const;
     const std::vector<records::PlotPoint>& Series() const { return FSeries; }
 
+    // Lays the window out for a screen's work area (the one it is on when empty); at most as tall as it.
+    void FitTo(const ui::TRect& area);
+    // The rows of figures the table shows at a time, from the first shown.
+    std::size_t FirstRowShown() const { return FTop; }
+    std::size_t RowsShown() const { return FVisible; }
+
     void TablePaint(ui::TObject* Sender);
     void PlotPaint(ui::TObject* Sender);
     // A press on a row of the table plots that card count.
@@ -73,7 +79,10 @@ class TStatisticsForm : public ui::TForm {
     records::Records* FHistory;
     Recorder* FRecorder = nullptr;
     std::filesystem::path FPlayerFile;
-    std::string FPlayerNote; // why the name could not be kept
+    std::string FPlayerNote;  // why the name could not be kept
+    std::size_t FTop = 0;     // the first row of figures the table shows
+    std::size_t FVisible = 0; // how many it shows
+    ui::TRect FArea;
     std::vector<records::CardCountStats> FStats;
     std::vector<records::PlotPoint> FSeries;
     int FPlotCards = 0;

@@ -1,15 +1,22 @@
 // The main window widens for a chosen count's slots, within the screen, and never narrows.
 #include "coach/Beside.h"
 #include "coach/LearnMenu.h"
+#include "coach/StatisticsForm.h"
+#include "coach/Translations.h"
 #include "game/Jako.h"
 #include "game/Widening.h"
 #include "game/vortmain.h"
+#include "records/ClassFolder.h"
+#include "records/Records.h"
+#include "tests/support/TempDir.h"
 #include "ui/Painter.h"
 #include "ui/Screen.h"
 #include "ui/Translate.h"
 #include "ui/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <algorithm>
 #include <vector>
@@ -182,5 +189,72 @@ TEST(CoachFit, MidGameWithAHintAndDuringADemonstrationEveryLineShowsWithinTheScr
             jako::AsetaEnsimmainen(std::nullopt);
         }
     }
+    LoadTranslations({}, "en");
+}
+
+// The statistics window over fourteen card counts, with the player's and the class folder's lines, fits a
+// 1024 x 768 screen at 1x and 1280 x 1024 at 2x in either language: every control inside it, none over
+// another, and every row of the table reachable by the arrows of its heading.
+TEST(StatisticsFit, EveryLineWithinTheWorkAreaAndEveryRowReachable) {
+    files::TempDir dir{"vorttula-stats-fit"};
+    records::Records history(dir.path() / "games.sqlite");
+    std::int64_t t = 1725264930250;
+    for (int cards = 2; cards <= 15; ++cards) {
+        records::Attempt a;
+        a.startedMs = t += 60000;
+        a.cards = cards;
+        a.ending = records::Ending::InOrder;
+        a.figures.comparisons = 3 * cards;
+        ASSERT_TRUE(history.store(a));
+    }
+    records::ClassFolder folder(dir.path() / "no such folder");
+    for (const char* language : {"en", "fi"})
+        for (TRect area : {Bounds(0, 0, 1024, 768), Bounds(0, 0, 640, 512)}) {
+            SCOPED_TRACE(testing::Message() << language << " " << area.Width() << " x " << area.Height());
+            auto* f = new TFormVort(Application);
+            coach::TLearnMenu* menu = coach::Attach(*f, *f, language, &history);
+            menu->Recording().SetPlayer("Aino Virtanen-Korhonen");
+            menu->Recording().SetClassFolder(&folder);
+            coach::TStatisticsForm* form = menu->StatisticsForm();
+            form->FitTo(area);
+            form->Show();
+            test::Flush();
+            form->Reload();
+            EXPECT_LE(WindowBounds(*form).Height(), area.Height());
+            EXPECT_LE(WindowBounds(*form).Width(), area.Width());
+            std::vector<TControl*> shown;
+            for (int i = 0; i < form->ControlCount(); ++i)
+                if (form->Controls(i)->Visible()) shown.push_back(form->Controls(i));
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const TControl* c = shown[i];
+                EXPECT_LE(c->Top() + c->Height(), form->ClientHeight()) << c->Name();
+                EXPECT_LE(c->Left() + c->Width(), form->ClientWidth()) << c->Name();
+                for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                    const TControl* d = shown[j];
+                    EXPECT_FALSE(c->Left() < d->Left() + d->Width() && d->Left() < c->Left() + c->Width() &&
+                                 c->Top() < d->Top() + d->Height() && d->Top() < c->Top() + c->Height())
+                        << c->Name() << " over " << d->Name();
+                }
+            }
+            EXPECT_TRUE(form->LabelClass->Visible());
+            // It opens on the count played last, at the foot of the table: up to the first row by the
+            // heading's upper arrow, then down by its lower one, each row pressed to plot it.
+            const TPoint up = test::OnForm(form->Table, form->Table->Width() - 10, 5);
+            for (int page = 0; page < 20; ++page)
+                test::Click(form, up.X, up.Y);
+            EXPECT_EQ(form->FirstRowShown(), 0u);
+            std::set<int> reached;
+            for (int page = 0; page < 20; ++page) {
+                for (std::size_t r = 0; r < form->RowsShown(); ++r) {
+                    const TPoint p = test::OnForm(form->Table, 10, int(r + 1) * 20 + 5);
+                    test::Click(form, p.X, p.Y);
+                    reached.insert(form->PlotCards());
+                }
+                const TPoint down = test::OnForm(form->Table, form->Table->Width() - 10, 15);
+                test::Click(form, down.X, down.Y);
+            }
+            EXPECT_EQ(reached.size(), 14u);
+            delete f;
+        }
     LoadTranslations({}, "en");
 }
