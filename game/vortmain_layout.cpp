@@ -1,6 +1,7 @@
 // The main window's stored layout: every control at its place, with its properties and events.
 #include "game/vortmain.h"
 
+#include "game/GlideSpeeds.h"
 #include "ui/Layout.h"
 #include "ui/Translate.h"
 
@@ -77,7 +78,7 @@ void TFormVort::BuildLayout() {
     Pakka->SetParentColor(true);
     Pakka->SetPuoli(Selka);
     Pakka->SetMaxKortteja(52);
-    Pakka->SetSpeed(1000);
+    Pakka->SetSpeed(glide::ToDeckSpeed);
     Pakka->OnFull = Bind(&TFormVort::PakkaFull);
 
     ButtonPiilota = MakeControl<TButton>(this, Panel1, "ButtonPiilota", 88, 216, 113, 49);
@@ -95,7 +96,7 @@ void TFormVort::BuildLayout() {
         p->SetColor(clGreen);
         p->SetPuoli(Selka);
         p->SetMaxKortteja(max);
-        p->SetSpeed(400);
+        p->SetSpeed(glide::ToPileSpeed);
         return p;
     };
     Varasto = sidePile("Varasto", 224, "Vaihto", 1);
@@ -161,7 +162,7 @@ void TFormVort::BuildLayout() {
         p->SetParentColor(true);
         p->SetPuoli(Kuva);
         p->SetMaxKortteja(1);
-        p->SetSpeed(400);
+        p->SetSpeed(glide::ToPileSpeed);
         *s.field = p;
     }
     Poyta->EnableAlign();

@@ -4,10 +4,7 @@
 #include "ui/MessageQueue.h"
 #include "ui/SysUtils.h"
 
-#include <algorithm>
 #include <climits>
-#include <cmath>
-#include <cstdint>
 
 using ui::TControl;
 using ui::TPoint;
@@ -48,35 +45,18 @@ bool TLiikkuva::KuljetaPt(TControl* OWhat, ui::TWinControl* f, TPoint ToPt, int 
 }
 
 int TLiikkuva::Timing() {
-    FUseSteps = FSteps;
     FDpt = {FTo.X - FFrom.X, FTo.Y - FFrom.Y};
-    double dx = FDpt.X, dy = FDpt.Y;
-    std::int64_t distance = ui::Round(std::sqrt(dx * dx + dy * dy));
-    std::int64_t t = FTime;
-    if (FSpeedPts != 0) t = ui::Round(double(distance) / FSpeedPts * 1000);
-    if (t == 0) t = 1000;
-    std::int64_t dt = FInterval > 0 ? FInterval : 100;
-    std::int64_t steps = FUseSteps;
-    if (steps != 0)
-        dt = t / steps;
-    else
-        steps = t / dt;
-    if (dt < 30) {
-        dt = 30;
-        steps = t / 30;
-    }
-    // Negative settings end here too: one step straight to the target.
-    if (steps <= 0) steps = 1;
-    FUseSteps = int(std::min<std::int64_t>(steps, INT_MAX));
-    return int(std::min<std::int64_t>(dt, INT_MAX));
+    const glide::Plan plan = glide::PlanFor(FFrom, FTo, FSteps, FTime, FSpeedPts, FInterval);
+    FUseSteps = plan.steps;
+    return plan.intervalMs;
 }
 
 void TLiikkuva::FTimerTimer(ui::TObject*) {
     // Its handlers may destroy this carrier.
     ui::TAlive<TLiikkuva> alive(this);
-    // Each position from the start afresh, so rounding never accumulates.
-    SetLeft(FFrom.X + int(ui::Round(FStep * (double(FDpt.X) / FUseSteps))));
-    SetTop(FFrom.Y + int(ui::Round(FStep * (double(FDpt.Y) / FUseSteps))));
+    const ui::TPoint at = glide::At(FFrom, FTo, FUseSteps, FStep);
+    SetLeft(at.X);
+    SetTop(at.Y);
     ++FStep;
     ReportMove();
     if (!alive || FStep <= FUseSteps) return;

@@ -2,6 +2,7 @@
 // Timed glide: a carrier lifts one control out of its parent and steps it along a straight line
 // to a target point on a timer, then hands it back with no parent.
 #include "motion/Carrier.h"
+#include "motion/GlidePlan.h"
 #include "ui/Timer.h"
 
 #include <functional>
@@ -41,8 +42,8 @@ class TLiikkuva : public TCarrier {
     ui::TTimer* FTimer;
     ui::TPoint FDpt, FTo, FFrom;
     int FStep = 0;
-    int FSteps = 20;
-    int FTime = 1000;
+    int FSteps = glide::DefaultSteps;
+    int FTime = glide::DefaultTimeMs;
     int FSpeedPts = 0;
     int FInterval = 0;
     int FUseSteps = 0;

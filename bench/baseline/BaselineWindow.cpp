@@ -26,11 +26,11 @@ class ClientArea : public QWidget {
 };
 } // namespace
 
-BaselineWindow::BaselineWindow() {
+BaselineWindow::BaselineWindow(QWidget* client) {
     setWindowTitle("Baseline");
     // The game's menu, so the menu bar costs both programs the same.
     QMenu* file = menuBar()->addMenu("&File");
-    file->addAction("&New");
+    FNew = file->addAction("&New");
     file->addAction("&Reset");
     file->addAction("E&xit", qApp, &QCoreApplication::quit);
     QMenu* options = menuBar()->addMenu("&Options");
@@ -38,7 +38,7 @@ BaselineWindow::BaselineWindow() {
          {"&Hidden Start", "Cards &Full", "Cards 15", "Cards &12", "Cards &8", "Cards &6", "Cards &5"})
         options->addAction(item);
     menuBar()->addMenu("&Help")->addAction("&About");
-    auto* client = new ClientArea;
+    if (!client) client = new ClientArea;
     auto* button = new QPushButton("&Näytä", client);
     button->setGeometry(88, 216, 113, 49);
     setCentralWidget(client);

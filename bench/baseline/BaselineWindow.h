@@ -7,8 +7,13 @@ namespace baseline {
 
 class BaselineWindow : public QMainWindow {
   public:
-    BaselineWindow();
+    // The client area is the baseline's own unless one is given (the window takes it).
+    explicit BaselineWindow(QWidget* client = nullptr);
     QWidget* Client() const { return centralWidget(); }
+    QAction* NewAction() const { return FNew; }
+
+  private:
+    QAction* FNew = nullptr;
 };
 
 } // namespace baseline

@@ -16,6 +16,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <chrono>
+#include <cstdio>
+
 namespace ui::qt {
 
 ClientWidget::ClientWidget(FormWindow* window, TForm* form) : FWindow(window), FForm(form) {
@@ -63,6 +66,19 @@ void ClientWidget::paintEvent(QPaintEvent* e) {
         QTimer::singleShot(0, qApp, [] {
             if (Application) Application->Terminate();
         });
+    // When each of the main window's frames was painted (steady clock, microseconds), to be counted against
+    // the floor program's.
+    static std::FILE* const frameLog = [] {
+        const QByteArray path = qgetenv("VORTTULA_FRAME_LOG");
+        return path.isEmpty() ? nullptr : std::fopen(path.constData(), "a");
+    }();
+    if (frameLog && FForm == Application->MainForm()) {
+        std::fprintf(frameLog, "%lld\n",
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                std::chrono::steady_clock::now().time_since_epoch())
+                                                .count()));
+        std::fflush(frameLog);
+    }
 #endif
     static bool iconAsked = false;
     if (!iconAsked) {
