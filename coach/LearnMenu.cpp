@@ -130,6 +130,12 @@ TLearnMenu::TLearnMenu(play::Game& game, play::Dealer& dealer, records::Records*
     });
     Ending1->SetChecked(true);
     for (TMenuItem* i : {Demonstrate1, Hint1, Slow1, Normal1, Fast1, Devil1, Again1, DealNumber1, Ending1})
+    // Keys that work from any of the program's windows, shown beside their items.
+    HowToPlay1->SetShortCuts({{VK_F1, 0}});
+    Coach1->SetShortCuts({{'K', ssCtrl}});
+    Hint1->SetShortCuts({{'H', ssCtrl}});
+    StrategyItems.front()->SetShortCuts({{'D', ssCtrl}});
+    Stop1->SetShortCuts({{VK_ESCAPE, 0}});
         Learn1->Add(i);
 }
 

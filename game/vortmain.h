@@ -4,6 +4,7 @@
 #include "cards/Poyta.h"
 #include "cards/Raahausp.h"
 #include "game/Game.h"
+#include "game/KeyboardPlay.h"
 #include "game/SlotMarks.h"
 #include "game/laskuri.h"
 #include "ui/Button.h"
@@ -90,10 +91,9 @@ class TFormVort : public ui::TForm, public play::Game, public play::Dealer {
     void P1Insert(ui::TObject* sender, int i, TKortti* k);
     void P2Insert(ui::TObject* sender, int i, TKortti* k);
 
-    // Play by keyboard, around the mouse's game: Left and Right move the red hand one shown slot, with
-    // Shift the yellow one, each as a press on the strip under that slot; Up presses the lit arrow.
+    // Play by keyboard, around the mouse's game (game/KeyboardPlay.h).
     bool KeyDown(int key, ui::TShiftState shift) override;
-    void SiirraOsoitinta(ui::TLabel* mark, int suunta);
+    TKeyboardPlay* KeyboardPlay = nullptr;
 
     // The slots of the table from the left, all of them, and those shown now.
     std::vector<TPakka*> Paikat() const;

@@ -2,6 +2,8 @@
 // in vortmain.cpp.
 #include "game/vortmain.h"
 
+#include "game/Narration.h"
+
 #include "ui/Layout.h"
 #include "ui/Translate.h"
 
@@ -13,36 +15,7 @@
 using namespace ui;
 
 bool TFormVort::KeyDown(int key, TShiftState shift) {
-    if (shift & (ssAlt | ssCtrl)) return false;
-    switch (key) {
-    case VK_LEFT:
-    case VK_RIGHT:
-        SiirraOsoitinta(shift & ssShift ? Ptr2 : Ptr1, key == VK_RIGHT ? 1 : -1);
-        return true;
-    case VK_UP:
-        PressLitArrow();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TFormVort::SiirraOsoitinta(TLabel* mark, int suunta) {
-    // A mark being dragged is the mouse's until it is put down.
-    if (!mark || mark->Parent() != PanelOsoittimet) return;
-    // From where the mark stands, which may be past the row's end after a drop there.
-    const int keski = Poyta->ScreenToClient(mark->ClientToScreen({mark->Width() / 2, 0})).X;
-    const std::vector<TPakka*> row = NakyvatPaikat();
-    int kohde = -1;
-    for (int i = 0; i < int(row.size()); ++i) {
-        const TPakka* p = row[std::size_t(i)];
-        if (suunta > 0 && p->Left() > keski) {
-            kohde = i;
-            break;
-        }
-        if (suunta < 0 && p->Left() + p->Width() <= keski) kohde = i;
-    }
-    if (kohde >= 0) PlaceHand(mark == Ptr1 ? play::Mark::Red : play::Mark::Yellow, kohde);
+    return KeyboardPlay && KeyboardPlay->KeyDown(key, shift);
 }
 
 // ---- Commands ----
@@ -168,6 +141,8 @@ bool TFormVort::TradeFaces(play::CardId a, play::CardId b) {
 }
 
 void TFormVort::NimeaSaavutettavasti() {
+    KeyboardPlay = new TKeyboardPlay(*this);
+    new TNarration(*this);
     Poyta->OnAccessibleName = [] { return Translate("Access", "table"); };
     for (TPakka* p : Paikat()) {
         p->SetAccessibleRole(TAccessibleRole::ListItem);
@@ -186,7 +161,11 @@ void TFormVort::NimeaSaavutettavasti() {
     auto hand = [this](TLabel* mark, std::function<std::string(int)> name) {
         mark->SetAccessibleRole(TAccessibleRole::Graphic);
         mark->OnAccessibleName = [this, mark, name] {
-            return name(HandSlot(mark == Ptr1 ? play::Mark::Red : play::Mark::Yellow));
+            const play::Mark m = mark == Ptr1 ? play::Mark::Red : play::Mark::Yellow;
+            const std::optional<int> choice = KeyboardPlay->Choice(m);
+            return name(HandSlot(m)) +
+                   (choice ? Substitute(Translate("Access", ", to slot %1"), {std::to_string(*choice + 1)})
+                           : "");
         };
     };
     hand(Ptr1, [](int slot) {

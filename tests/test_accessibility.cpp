@@ -190,6 +190,75 @@ TEST_F(Accessibility, FaceUpSlotsNameTheirCardsAndTheFocusIsAnnounced) {
     EXPECT_TRUE(Has(said, "state Piilota: unfocused"));
 }
 
+TEST_F(Accessibility, KeysAndPlayAreSaidInOneSentenceEachAndNoFaceDownCardIsNamed) {
+    auto said = [] {
+        std::vector<std::string> v;
+        for (const std::string& e : test::TakeAccessibleEvents())
+            if (e.rfind("say ", 0) == 0) v.push_back(e.substr(4));
+        return v;
+    };
+    auto key = [&](int k, TShiftState shift = 0) {
+        test::Key(f, k, shift);
+        test::Settle();
+        return said();
+    };
+    std::vector<std::string> heard;
+    auto keep = [&](const std::vector<std::string>& v) {
+        heard.insert(heard.end(), v.begin(), v.end());
+        return v;
+    };
+    // The red hand's slot from the third on whose card differs from the yellow hand's, so that an arrow
+    // lights.
+    const std::vector<TPakka*> slots = f->NakyvatPaikat();
+    std::size_t n = 2;
+    while (n + 1 < slots.size() && slots[n]->anna_arvo() == slots[1]->anna_arvo())
+        ++n;
+    ASSERT_NE(slots[n]->anna_arvo(), slots[1]->anna_arvo());
+    const std::string to = std::to_string(n + 1);
+    // Choosing names the slot and what it shows, face down here, and places nothing.
+    EXPECT_EQ(keep(key(VK_RIGHT)), std::vector<std::string>{"red hand to slot 2: face down"});
+    for (std::size_t i = 2; i <= n; ++i)
+        EXPECT_EQ(keep(key(VK_RIGHT)),
+                  std::vector<std::string>{"red hand to slot " + std::to_string(i + 1) + ": face down"});
+    EXPECT_TRUE(test::AccessibleTree(f).Find("red hand under slot 1, to slot " + to));
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 0);
+
+    // Down: where the hand is now, what the arrows say, the counter.
+    const std::string arrow =
+        slots[1]->anna_arvo() < slots[n]->anna_arvo() ? "Left card is smaller." : "Right card is smaller.";
+    EXPECT_EQ(keep(key(VK_DOWN)),
+              std::vector<std::string>{"Red hand under slot " + to + ". " + arrow + " Placements: 1."});
+    // The swap is said when it lands, counted, with what the arrows say then.
+    test::Key(f, VK_UP);
+    std::vector<std::string> swap = keep(said());
+    EXPECT_TRUE(swap.empty()); // not yet: the cards are on their way
+    test::Settle();
+    const std::string after = f->ButtonLeft->Enabled() ? "Left card is smaller." : "Right card is smaller.";
+    EXPECT_EQ(keep(said()), std::vector<std::string>{"Slots 2 and " + to + " swapped. Swaps: 1. " + after});
+    EXPECT_EQ(keep(key('R', ssAlt)), std::vector<std::string>{}); // no such key: nothing said
+
+    // A new game says the deal once it has landed, where the hands are and what the arrows say.
+    ASSERT_TRUE(test::ChooseMenu(f, f->New1));
+    test::Settle();
+    const std::vector<std::string> deal = keep(said());
+    ASSERT_EQ(deal.size(), 2u);
+    EXPECT_EQ(deal[0], "New game.");
+    // The hands stay where they were.
+    EXPECT_EQ(deal[1].rfind("5 cards dealt face down. Red hand under " + to + ", yellow under 2. ", 0), 0u)
+        << deal[1];
+    for (const std::string& s : heard)
+        for (const char* suit : {"diamonds", "hearts", "clubs", "spades"})
+            EXPECT_EQ(s.find(suit), std::string::npos) << s;
+
+    // Face up, a choice names the card.
+    ASSERT_TRUE(test::AccessibleAction(f, "Näytä", "Press"));
+    test::Settle();
+    EXPECT_EQ(said(), std::vector<std::string>{"Cards face up."});
+    const std::string card = f->NakyvatPaikat()[0]->PaallimmainenNimi();
+    EXPECT_NE(card, "face down");
+    EXPECT_EQ(key(VK_LEFT, ssShift), std::vector<std::string>{"yellow hand to slot 1: " + card});
+}
+
 TEST_F(Accessibility, TheTextsAreTranslated) {
     ASSERT_TRUE(LoadTranslations(coach::Translations(), "fi"));
     AccessibleNode tree = test::AccessibleTree(f);
@@ -197,6 +266,9 @@ TEST_F(Accessibility, TheTextsAreTranslated) {
     EXPECT_TRUE(tree.Find("paikka 1, kuvapuoli alaspäin"));
     EXPECT_TRUE(tree.Find("punainen käsi paikan 1 alla"));
     EXPECT_TRUE(tree.Find("Vaihto, ei kortteja"));
+    test::TakeAccessibleEvents();
+    test::Key(f, VK_RIGHT);
+    EXPECT_TRUE(Has(test::TakeAccessibleEvents(), "say punainen käsi paikalle 2: kuvapuoli alaspäin"));
 }
 
 TEST(AccessibleCoach, TheFiguresAreSaidInWordsAndFollowWhatIsLearned) {

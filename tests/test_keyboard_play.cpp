@@ -1,5 +1,6 @@
-// Playing by keyboard: keys move the marks and press the lit arrow exactly as the mouse does, and leave
-// the window's own keys (Tab, the buttons' letters, Space) as they were.
+// Playing by keyboard: Left and Right choose a slot for a hand, Down puts the chosen hands there, Up presses
+// the lit arrow; a game by keys counts what the same game by mouse counts, and the window's own keys (Tab,
+// the buttons' letters, Space) stay as they were.
 #include "game/Jako.h"
 #include "game/vortmain.h"
 #include "tests/support/OpenGame.h"
@@ -59,38 +60,47 @@ struct KeyboardPlay : ::testing::Test {
 } // namespace
 
 TEST_F(KeyboardPlay, AWholeGameByKeysCountsAsTheSameGameByMouse) {
-    // Bubble sort with the red hand on the left card and the yellow on the right one, read off the arrows.
+    // Bubble sort with the red hand on the left card and the yellow on the right one, read off the arrows;
+    // back to the start by keys in one go each pass, as a mouse player would go.
     const int n = int(f->NakyvatPaikat().size());
     ASSERT_EQ(n, 5);
     ASSERT_EQ(SlotOf(f->Ptr1), 0);
     ASSERT_EQ(SlotOf(f->Ptr2), 1);
-    int keyMoves = 0, swaps = 0;
+    int handMoves = 0, swaps = 0, keys = 0;
+    auto press = [&](int key, TShiftState shift = 0) {
+        Key(key, shift);
+        ++keys;
+    };
     for (bool swapped = true; swapped;) {
         swapped = false;
         for (int i = 0; i + 1 < n; ++i) {
             ASSERT_EQ(SlotOf(f->Ptr1), i);
             ASSERT_EQ(SlotOf(f->Ptr2), i + 1);
             if (f->ButtonRight->Enabled()) {
-                Key(VK_UP);
+                press(VK_UP);
                 ++swaps;
                 swapped = true;
             }
             if (i + 2 < n) {
-                Key(VK_RIGHT, ssShift);
-                Key(VK_RIGHT);
-                keyMoves += 2;
+                press(VK_RIGHT, ssShift);
+                press(VK_RIGHT);
+                press(VK_DOWN);
+                handMoves += 2;
             }
         }
         for (int i = n - 2; i > 0; --i) {
-            Key(VK_LEFT);
-            Key(VK_LEFT, ssShift);
-            keyMoves += 2;
+            press(VK_LEFT);
+            press(VK_LEFT, ssShift);
         }
+        press(VK_DOWN);
+        handMoves += 2;
     }
     const std::vector<int> sorted = Row();
     EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
     EXPECT_GT(swaps, 0); // the seed deals a row out of order
-    EXPECT_EQ(f->LaskuriSiirto->Count(), keyMoves);
+    // A placement for each hand put down, however many keys chose its slot.
+    EXPECT_EQ(f->LaskuriSiirto->Count(), handMoves);
+    EXPECT_LT(handMoves + swaps, keys);
     EXPECT_EQ(f->LaskuriVaihto->Count(), swaps);
     const std::vector<std::string> byKeys = log.lines;
     const int placements = f->LaskuriSiirto->Count();
@@ -116,31 +126,79 @@ TEST_F(KeyboardPlay, AWholeGameByKeysCountsAsTheSameGameByMouse) {
     EXPECT_EQ(f->LaskuriVaihto->Count(), swaps);
 }
 
-TEST_F(KeyboardPlay, KeysStopAtTheEndsOfTheShownRowAndPressOnlyALitArrow) {
+TEST_F(KeyboardPlay, ChoosingPlacesNothingUntilDownAndStopsAtTheShownRowsEnds) {
     Key(VK_LEFT); // the red hand is at the left end already
-    EXPECT_EQ(SlotOf(f->Ptr1), 0);
+    EXPECT_EQ(f->KeyboardPlay->Choice(play::Mark::Red), 0);
     for (int i = 0; i < 8; ++i)
         Key(VK_RIGHT, ssShift);
-    EXPECT_EQ(SlotOf(f->Ptr2), 4); // the last of five shown slots; the hidden ones are out of reach
-    EXPECT_EQ(f->LaskuriSiirto->Count(), 3);
+    // The last of five shown slots; the hidden ones are out of reach. Nothing is placed yet.
+    EXPECT_EQ(f->KeyboardPlay->Choice(play::Mark::Yellow), 4);
+    EXPECT_EQ(SlotOf(f->Ptr2), 1);
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 0);
+    EXPECT_TRUE(log.lines.empty());
+
+    // Down puts down the hand whose choice differs from its place: one placement. The red hand's choice
+    // is its own slot, which costs nothing.
+    Key(VK_DOWN);
+    EXPECT_EQ(SlotOf(f->Ptr2), 4);
+    EXPECT_EQ(SlotOf(f->Ptr1), 0);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"yellow 4"});
+    EXPECT_FALSE(f->KeyboardPlay->Choice(play::Mark::Red) || f->KeyboardPlay->Choice(play::Mark::Yellow));
+    Key(VK_DOWN); // nothing chosen: nothing placed
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 1);
 
     // Both hands on one slot light no arrow: Up swaps nothing.
     for (int i = 0; i < 4; ++i)
         Key(VK_RIGHT);
+    Key(VK_DOWN);
     ASSERT_FALSE(f->ButtonLeft->Enabled() || f->ButtonRight->Enabled());
     Key(VK_UP);
     EXPECT_EQ(f->LaskuriVaihto->Count(), 0);
-    EXPECT_EQ(f->LaskuriSiirto->Count(), 7);
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 2);
 
     // With Ctrl or Alt the arrows are not the game's.
     Key(VK_LEFT, ssCtrl);
     Key(VK_LEFT, ssAlt);
-    EXPECT_EQ(SlotOf(f->Ptr1), 4);
+    EXPECT_FALSE(f->KeyboardPlay->Choice(play::Mark::Red));
+}
+
+TEST_F(KeyboardPlay, TheChoiceIsFramedOnTheStripAndNeverInTheMousesWay) {
+    TPoint hand = test::OnForm(f->Ptr2, f->Ptr2->Width() / 2, 60);
+    auto framed = [&] {
+        // The yellow hand's slot's column, where its frame lies: a yellow pixel near the strip's bottom.
+        std::unique_ptr<TBitmap> shot = test::Render(f);
+        TPoint o = test::OnForm(f->NakyvatPaikat()[2], 0, 0);
+        TPoint strip = test::OnForm(f->PanelOsoittimet, 0, 0);
+        int yellow = 0;
+        for (int x = o.X; x < o.X + f->NakyvatPaikat()[2]->Width(); ++x)
+            for (int y = strip.Y + 80; y < strip.Y + f->PanelOsoittimet->Height(); ++y)
+                yellow += shot->Pixel(x, y) == clYellow;
+        return yellow > 0;
+    };
+    EXPECT_FALSE(framed());
+    Key(VK_RIGHT, ssShift);
+    EXPECT_TRUE(framed());
+
+    // A press on the hand under a frame still drags the hand; a press on the strip still places it.
+    Key(VK_LEFT, ssShift);
+    ASSERT_EQ(f->KeyboardPlay->Choice(play::Mark::Yellow), 1);
+    test::MousePress(f, hand.X, hand.Y, mbLeft);
+    test::MouseMove(f, hand.X + 150, hand.Y);
+    test::MouseRelease(f, hand.X + 150, hand.Y, mbLeft);
+    test::Settle();
+    EXPECT_EQ(SlotOf(f->Ptr2), 3);
+    // The hand is where the mouse put it: its choice is gone with its frame.
+    EXPECT_FALSE(f->KeyboardPlay->Choice(play::Mark::Yellow));
+    Key(VK_DOWN);
+    EXPECT_EQ(SlotOf(f->Ptr2), 3);
+    EXPECT_EQ(f->LaskuriSiirto->Count(), 1);
+    EXPECT_FALSE(framed());
 }
 
 TEST_F(KeyboardPlay, TheWindowsOwnKeysStayAsTheyWere) {
     // Tab goes round the buttons that can take the focus, in the window's order, Shift+Tab back.
     Key(VK_RIGHT, ssShift); // the hands on slots 0 and 2: the seed lights one arrow
+    Key(VK_DOWN);
     TButton* lit = f->ButtonLeft->Enabled() ? f->ButtonLeft : f->ButtonRight;
     ASSERT_TRUE(lit->Enabled());
     EXPECT_EQ(f->ActiveControl(), f->ButtonNayta);
@@ -153,6 +211,7 @@ TEST_F(KeyboardPlay, TheWindowsOwnKeysStayAsTheyWere) {
 
     // The arrow keys leave the focus where it is; Space presses the focused button.
     Key(VK_LEFT, ssShift);
+    Key(VK_DOWN);
     EXPECT_EQ(f->ActiveControl(), lit);
     Key(VK_TAB);
     Key(VK_SPACE);

@@ -6,6 +6,7 @@
 namespace ui {
 
 class TControl;
+class TForm;
 
 // How a control presents itself. None keeps it out of the tree; its children, if it shows them, take
 // its place under its parent.
@@ -22,6 +23,9 @@ void ChildrenChanged(const TControl* w);
 void FocusMoved(const TControl* c);
 // The control is going away.
 void Forget(const TControl* c);
+// One sentence for a screen reader to speak as it is said, from the form's window: what happened that no
+// focus move or changed name tells (an arrow lit, a swap landed). Nothing when no client listens.
+void Announce(const TForm& form, const std::string& sentence);
 
 } // namespace accessible
 } // namespace ui

@@ -30,6 +30,12 @@ void TMenuItem::SetEnabled(bool e) {
     Changed();
 }
 
+void TMenuItem::SetShortCuts(std::vector<TShortCut> keys, bool shown) {
+    FShortCuts = std::move(keys);
+    FShortCutsShown = shown;
+    Changed();
+}
+
 void TMenuItem::Add(TMenuItem* item) {
     Insert(Count(), item);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main menu; the form's backend shows it as the native menu bar.
 #include "ui/Component.h"
+#include "ui/Types.h"
 
 #include <string>
 #include <vector>
@@ -28,6 +29,17 @@ class TMenuItem : public TComponent {
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool e);
 
+    // Keys that choose the item from any of the program's windows, the first shown beside the caption; a
+    // design's own item whose look must stay as it is keeps them unshown.
+    struct TShortCut {
+        int key = 0; // a letter 'A' to 'Z', a digit, VK_ESCAPE or VK_F1 to VK_F12
+        TShiftState shift = 0;
+        bool operator==(const TShortCut&) const = default;
+    };
+    void SetShortCuts(std::vector<TShortCut> keys, bool shown = true);
+    const std::vector<TShortCut>& ShortCuts() const { return FShortCuts; }
+    bool ShortCutsShown() const { return FShortCutsShown; }
+
     void Add(TMenuItem* item);
     // Puts the item before the one at index; an index out of range is clamped.
     void Insert(int index, TMenuItem* item);
@@ -45,6 +57,8 @@ class TMenuItem : public TComponent {
     std::string FCaption;
     bool FChecked = false, FEnabled = true;
     std::vector<TMenuItem*> FItems;
+    std::vector<TShortCut> FShortCuts;
+    bool FShortCutsShown = true;
     TMenuItem* FParentItem = nullptr;
     MenuHost* FForm = nullptr;
 };

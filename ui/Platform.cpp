@@ -47,6 +47,9 @@ void FocusMoved(const TControl* c) {
 void Forget(const TControl* c) {
     if (gPlatform) gPlatform->AccessibleForget(c);
 }
+void Announce(const TForm& form, const std::string& sentence) {
+    if (gPlatform) gPlatform->AccessibleAnnounce(form, sentence);
+}
 } // namespace accessible
 
 } // namespace ui

@@ -48,6 +48,7 @@ class Platform {
     virtual void AccessibleChildrenChanged(const TControl* w) = 0;
     virtual void AccessibleFocusMoved(const TControl* c) = 0;
     virtual void AccessibleForget(const TControl* c) = 0;
+    virtual void AccessibleAnnounce(const TForm& form, const std::string& sentence) = 0;
 };
 
 // The platform of the application that exists; nullptr before it and after it.

@@ -57,6 +57,6 @@ class TWinControl : public TControl {
 };
 
 constexpr int VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27, VK_SPACE = 32, VK_LEFT = 37,
-              VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40;
+              VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_F1 = 112, VK_F2 = 113, VK_F12 = 123;
 
 } // namespace ui

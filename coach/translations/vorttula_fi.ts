@@ -23,6 +23,82 @@
 <context>
     <name>Access</name>
     <message>
+        <source>red hand to slot %1: %2</source>
+        <translation>punainen käsi paikalle %1: %2</translation>
+    </message>
+    <message>
+        <source>yellow hand to slot %1: %2</source>
+        <translation>keltainen käsi paikalle %1: %2</translation>
+    </message>
+    <message>
+        <source>, to slot %1</source>
+        <translation>, menossa paikalle %1</translation>
+    </message>
+    <message>
+        <source>Left card is smaller.</source>
+        <translation>Vasen kortti on pienempi.</translation>
+    </message>
+    <message>
+        <source>Right card is smaller.</source>
+        <translation>Oikea kortti on pienempi.</translation>
+    </message>
+    <message>
+        <source>No arrow lit.</source>
+        <translation>Kumpikaan nuoli ei pala.</translation>
+    </message>
+    <message>
+        <source>no slot</source>
+        <translation>ei paikkaa</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>paikka %1</translation>
+    </message>
+    <message>
+        <source>Red hand under %1, yellow under %2.</source>
+        <translation>Punainen käsi kohdassa %1, keltainen kohdassa %2.</translation>
+    </message>
+    <message>
+        <source>Red hand under %1.</source>
+        <translation>Punainen käsi: %1.</translation>
+    </message>
+    <message>
+        <source>Yellow hand under %1.</source>
+        <translation>Keltainen käsi: %1.</translation>
+    </message>
+    <message>
+        <source>Placements: %1.</source>
+        <translation>Osoituksia: %1.</translation>
+    </message>
+    <message>
+        <source>Slots %1 and %2 swapped. Swaps: %3.</source>
+        <translation>Paikat %1 ja %2 vaihdettu. Vaihtoja: %3.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Uusi peli.</translation>
+    </message>
+    <message>
+        <source>Cards face up.</source>
+        <translation>Kortit kuvapuoli ylöspäin.</translation>
+    </message>
+    <message>
+        <source>Cards face down.</source>
+        <translation>Kortit kuvapuoli alaspäin.</translation>
+    </message>
+    <message>
+        <source>Counters reset.</source>
+        <translation>Laskurit nollattu.</translation>
+    </message>
+    <message>
+        <source>%1 cards dealt face down.</source>
+        <translation>%1 korttia jaettu kuvapuoli alaspäin.</translation>
+    </message>
+    <message>
+        <source>%1 cards dealt face up.</source>
+        <translation>%1 korttia jaettu kuvapuoli ylöspäin.</translation>
+    </message>
+    <message>
         <source>ace</source>
         <translation>ässä</translation>
     </message>
@@ -508,8 +584,8 @@
         <translation>Valmennus, Valmentaja näyttää, mitä vertailut ovat opettaneet, sanoin ja lukuina, ja tunnetun järjestyksen kuvana, suuremmat kortit ylempänä.</translation>
     </message>
     <message>
-        <source>By keyboard: Left and Right move the red hand one slot, with Shift the yellow one; Up presses the lit arrow. Tab moves between the buttons and Space presses the one in focus.</source>
-        <translation>Näppäimillä: vasen ja oikea nuoli siirtävät punaista kättä yhden paikan, vaihtonäppäimen kanssa keltaista; ylänuoli painaa syttynyttä nuolta. Sarkain siirtyy painikkeesta toiseen ja välilyönti painaa valittua.</translation>
+        <source>By keyboard: Left and Right choose the red hand&apos;s slot, with Shift the yellow&apos;s; Down puts them there, Up presses the lit arrow. Ctrl+N deals anew, F1 opens this window. Tab and Space work the buttons.</source>
+        <translation>Näppäimin: vasen ja oikea valitsevat punaisen käden paikan, vaihtonäppäimellä keltaisen; alas laskee kädet, ylös painaa syttynyttä nuolta. Ctrl+N jakaa, F1 avaa ohjeen. Sarkain ja välilyönti: painikkeet.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "ui/qt/AccessibleControl.h"
 
+#include "ui/qt/AccessibleNotices.h"
+
 #include "ui/Accessible.h"
 #include "ui/Forms.h"
 #include "ui/qt/ClientWidget.h"
@@ -285,17 +287,22 @@ QVariant AccessibleControl::currentValue() const {
 AccessibleClient::AccessibleClient(ClientWidget* w, TForm* form)
     : QAccessibleWidget(w, QAccessible::Client), FForm(form) {}
 
+// The window's controls, then the bar of its sentences once it has said one.
 QAccessibleInterface* AccessibleClient::child(int index) const {
     auto children = ExposedChildren(FForm);
+    if (index == int(children.size())) return NoticeBarOf(static_cast<ClientWidget*>(widget()));
     return index >= 0 && index < int(children.size()) ? InterfaceOf(children[std::size_t(index)]) : nullptr;
 }
 
 int AccessibleClient::childCount() const {
-    return int(ExposedChildren(FForm).size());
+    return int(ExposedChildren(FForm).size()) + (NoticeBarOf(static_cast<ClientWidget*>(widget())) ? 1 : 0);
 }
 
 int AccessibleClient::indexOfChild(const QAccessibleInterface* child) const {
-    return IndexIn(ExposedChildren(FForm), child);
+    auto children = ExposedChildren(FForm);
+    QAccessibleInterface* bar = NoticeBarOf(static_cast<ClientWidget*>(widget()));
+    if (bar && child == bar) return int(children.size());
+    return IndexIn(children, child);
 }
 
 QAccessibleInterface* AccessibleClient::childAt(int x, int y) const {
@@ -309,6 +316,14 @@ QAccessibleInterface* AccessibleClient::focusChild() const {
 QString AccessibleClient::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) return QString::fromStdString(FForm->Caption());
     return QAccessibleWidget::text(t);
+}
+
+bool AccessibleListening() {
+    return Listening();
+}
+
+void SendAccessible(QAccessibleEvent&& e) {
+    Send(std::move(e));
 }
 
 void ListenAlways(void (*f)(QAccessibleEvent* e)) {

@@ -77,6 +77,9 @@ class AccessibleClient : public QAccessibleWidget {
 
 // Lets Qt find the client widget's interface; once per program.
 void InstallAccessibleFactory();
+// Whether anyone hears what is sent: a platform client or a test's listener.
+bool AccessibleListening();
+void SendAccessible(QAccessibleEvent&& e);
 // Hands every announcement to f as well, with or without a platform client listening (tests record them).
 void ListenAlways(void (*f)(QAccessibleEvent* e));
 

@@ -7,6 +7,7 @@
 #include "ui/Placement.h"
 #include "ui/qt/ClientWidget.h"
 #include "ui/qt/MenuBarStyle.h"
+#include "ui/qt/MenuKeys.h"
 #include "ui/qt/QtImage.h"
 #include "ui/qt/QtPainter.h"
 
@@ -259,18 +260,7 @@ void FormWindow::RebuildMenu() {
                 }
                 QAction* a = menu->addAction(QString::fromStdString(item->Caption()));
                 FActions.insert(a, item);
-                connect(a, &QAction::triggered, this, [this, a] {
-                    // Run the command once the menu has closed.
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, a = QPointer<QAction>(a)] {
-                            if (!a || !FActions.contains(a)) return;
-                            TMenuItem* item = FActions.value(a);
-                            Application->Guard([&] { item->Click(); });
-                            if (a && FActions.contains(a)) SyncMenu();
-                        },
-                        Qt::QueuedConnection);
-                });
+                connect(a, &QAction::triggered, this, [this, a] { RunItem(a, FActions); });
             }
         };
         for (int i = 0; i < m->Items()->Count(); ++i) {
@@ -285,6 +275,19 @@ void FormWindow::RebuildMenu() {
     if (wasHidden != (!FMenuBar || FMenuBar->isHidden())) SetClientSize(FForm->Width(), FForm->Height());
 }
 
+void FormWindow::RunItem(QAction* action, const QHash<QAction*, TMenuItem*>& from) {
+    // Run the command once the menu has closed.
+    QMetaObject::invokeMethod(
+        this,
+        [this, a = QPointer<QAction>(action), &from] {
+            if (!a || !from.contains(a)) return;
+            TMenuItem* item = from.value(a);
+            Application->Guard([&] { item->Click(); });
+            if (a && from.contains(a)) SyncMenu();
+        },
+        Qt::QueuedConnection);
+}
+
 void FormWindow::SyncMenu() {
     for (auto it = FActions.begin(); it != FActions.end(); ++it) {
         QAction* a = it.key();
@@ -294,8 +297,34 @@ void FormWindow::SyncMenu() {
         if (item->Count() == 0) {
             a->setCheckable(item->Checked());
             a->setChecked(item->Checked());
+            // From whichever of the program's windows has the keyboard.
+            a->setShortcuts(item->ShortCutsShown() ? KeySequences(*item) : QList<QKeySequence>());
+            a->setShortcutContext(Qt::ApplicationShortcut);
         }
     }
+    SyncUnshownKeys();
+}
+
+void FormWindow::SyncUnshownKeys() {
+    QHash<QAction*, TMenuItem*> had = std::exchange(FUnshownKeys, {});
+    for (auto it = FActions.begin(); it != FActions.end(); ++it) {
+        TMenuItem* item = it.value();
+        if (item->Count() > 0 || item->ShortCutsShown() || item->ShortCuts().empty()) continue;
+        QAction* a = had.key(item, nullptr);
+        if (a) {
+            had.remove(a);
+        } else {
+            a = new QAction(this);
+            addAction(a);
+            connect(a, &QAction::triggered, this, [this, a] { RunItem(a, FUnshownKeys); });
+        }
+        FUnshownKeys.insert(a, item);
+        a->setShortcuts(KeySequences(*item));
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        a->setEnabled(item->Enabled());
+    }
+    for (QAction* gone : had.keys())
+        delete gone;
 }
 
 QAction* FormWindow::ActionFor(TMenuItem* item) const {

@@ -75,6 +75,10 @@ class FormWindow : public QWidget, public FormBackend {
     QScrollArea* FScroll = nullptr;
     ClientWidget* FClient = nullptr;
     QHash<QAction*, TMenuItem*> FActions;
+    // Keys of items that show none: actions of the window's own, outside the menu.
+    QHash<QAction*, TMenuItem*> FUnshownKeys;
+    void SyncUnshownKeys();
+    void RunItem(QAction* a, const QHash<QAction*, TMenuItem*>& from);
     QPointer<QEventLoop> FModalLoop;
     bool FShuttingDown = false;
     // Dirty areas wait here for the next frame, so several glides ticking apart share one repaint.

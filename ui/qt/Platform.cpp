@@ -3,6 +3,7 @@
 #include "ui/Forms.h"
 #include "ui/Resources.h"
 #include "ui/qt/AccessibleControl.h"
+#include "ui/qt/AccessibleNotices.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/Palette.h"
@@ -227,6 +228,9 @@ class QtPlatform : public Platform {
     }
     void AccessibleForget(const TControl* c) override {
         qt::accessible::Forget(c);
+    }
+    void AccessibleAnnounce(const TForm& form, const std::string& sentence) override {
+        qt::accessible::Announce(form, sentence);
     }
 };
 } // namespace

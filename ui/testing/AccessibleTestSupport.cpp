@@ -43,6 +43,9 @@ void Record(QAccessibleEvent* e) {
     case QAccessible::Focus:
         Recorded().push_back("focus " + name);
         break;
+    case QAccessible::ObjectShow:
+        if (i && i->role() == QAccessible::Notification) Recorded().push_back("say " + name);
+        break;
     case QAccessible::ObjectReorder:
         Recorded().push_back("reorder " + name);
         break;

@@ -55,6 +55,7 @@ class FakePlatform : public Platform {
     void AccessibleChildrenChanged(const TControl*) override {}
     void AccessibleFocusMoved(const TControl*) override {}
     void AccessibleForget(const TControl*) override {}
+    void AccessibleAnnounce(const TForm&, const std::string&) override {}
 };
 
 FakeFormBackend& FakeBackendOf(TForm* form);
