@@ -65,10 +65,9 @@ THowToPlay::THowToPlay(TComponent* AOwner) : TForm(AOwner) {
             "order as a picture, larger cards higher."),
         ui::Translate(
             "HowToPlay",
-            "By keyboard: Left and Right choose the red hand's slot, with Shift the yellow's; Down puts them "
-            "there, Up presses the lit arrow. Ctrl+N deals anew, F1 opens this window. Tab and Space work "
-            "the "
-            "buttons."),
+            "By keyboard: Left and Right choose the red hand's slot, with Shift the yellow's; Down puts "
+            "them there, Up presses the lit arrow. Ctrl+N deals anew, F1 opens this window. Tab and Space "
+            "work the buttons."),
     };
     int i = 0;
     for (const std::string& text : texts) {

@@ -4,6 +4,7 @@
 #include "coach/Format.h"
 #include "coach/Plot.h"
 #include "coach/Recorder.h"
+#include "coach/StatisticsAccess.h"
 #include "learn/Bounds.h"
 #include "records/Player.h"
 #include "records/Records.h"
@@ -56,6 +57,7 @@ TStatisticsForm::TStatisticsForm(TComponent* AOwner, records::Records* history)
     LabelPlot = MakeControl<TLabel>(this, this, "LabelPlot", Margin, 0, Inner, Line);
     Plot = MakeControl<TPaintBox>(this, this, "Plot", Margin, 0, Inner, PlotHeight);
     Plot->OnPaint = [this](TObject* s) { PlotPaint(s); };
+    DescribeStatistics(*this);
     // Drawn in the platform's font, which the form cannot measure: wide enough for either caption in English
     // and in Finnish.
     ButtonOthers = MakeControl<TButton>(this, this, "ButtonOthers", Margin, 0, Inner * 3 / 5, ButtonHeight);

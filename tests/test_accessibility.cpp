@@ -1,10 +1,13 @@
 // What a screen reader learns of the main window through Qt's accessibility interfaces: names, roles and
 // states of the controls the layer draws itself, and the announcements as play changes them.
 #include "coach/CoachForm.h"
+#include "coach/StatisticsForm.h"
 #include "coach/Translations.h"
 #include "game/Jako.h"
 #include "game/vortmain.h"
+#include "records/Records.h"
 #include "tests/support/FedKnowledge.h"
+#include "tests/support/TempDir.h"
 #include "ui/SysUtils.h"
 #include "ui/Translate.h"
 #include "ui/testing/TestSupport.h"
@@ -309,4 +312,43 @@ TEST(AccessibleCoach, TheFiguresAreSaidInWordsAndFollowWhatIsLearned) {
     const std::vector<std::string> said = test::TakeAccessibleEvents();
     EXPECT_NE(std::find(said.begin(), said.end(), "name Known order: slot 1 < slot 2, slot 2 < slot 3"),
               said.end());
+}
+
+TEST(AccessibleStatistics, TheTableIsReadRowByRowAndThePlotGameByGame) {
+    files::TempDir dir{"vorttula-stats-access"};
+    records::Records history(dir.path() / "games.sqlite");
+    std::int64_t t = 1725264930250;
+    for (int comparisons : {9, 7}) {
+        records::Attempt a;
+        a.startedMs = t += 60000;
+        a.cards = 5;
+        a.ending = records::Ending::InOrder;
+        a.figures.comparisons = comparisons;
+        a.figures.swaps = 2;
+        ASSERT_TRUE(history.store(a)) << history.whyOff();
+    }
+    auto form = std::make_unique<coach::TStatisticsForm>(nullptr, &history);
+    form->Reload();
+    const AccessibleNode tree = test::AccessibleTree(form.get());
+    std::function<const AccessibleNode*(const AccessibleNode&, const std::string&)> below =
+        [&](const AccessibleNode& n, const std::string& start) -> const AccessibleNode* {
+        if (n.name.rfind(start, 0) == 0) return &n;
+        for (const AccessibleNode& c : n.children)
+            if (const AccessibleNode* found = below(c, start)) return found;
+        return nullptr;
+    };
+    // Every figure with its heading, as the window draws them.
+    const auto cells = form->Cells();
+    ASSERT_EQ(cells.size(), 2u);
+    std::string row;
+    for (std::size_t col = 0; col < cells[0].size(); ++col)
+        row += (col ? ", " : "") + cells[0][col] + " " + cells[1][col];
+    const AccessibleNode* table = below(tree, "Table of figures");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->name, "Table of figures: " + row);
+    EXPECT_EQ(row.rfind("Cards 5, Games 2, ", 0), 0u) << row;
+    const AccessibleNode* plot = below(tree, "Plot");
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(plot->name, "Plot of 5 cards: game 1: 9 comparisons, game 2: 7 comparisons");
+    EXPECT_EQ(plot->role, "Graphic");
 }

@@ -1,6 +1,7 @@
 // Playing by keyboard: Left and Right choose a slot for a hand, Down puts the chosen hands there, Up presses
 // the lit arrow; a game by keys counts what the same game by mouse counts, and the window's own keys (Tab,
 // the buttons' letters, Space) stay as they were.
+#include "coach/LearnMenu.h"
 #include "game/Jako.h"
 #include "game/vortmain.h"
 #include "tests/support/OpenGame.h"
@@ -254,4 +255,41 @@ TEST_F(KeyboardPlay, TheFocusIsDottedOnlyOnceTheKeyboardHasMovedIt) {
         Key(VK_TAB);
         EXPECT_FALSE(dotted(edge(f->ButtonPiilota)));
     }
+}
+
+TEST_F(KeyboardPlay, MenuKeysWorkFromTheLearnWindowsAndOnlyTheLearnMenuShowsThem) {
+    coach::TLearnMenu* menu = coach::Attach(*f, *f, "en");
+    auto shown = test::MenuShortCut;
+    test::Settle();
+    // The design's File menu keeps its captions alone; the Learn menu shows its keys.
+    EXPECT_EQ(shown(f, f->New1), "");
+    EXPECT_EQ(shown(f, menu->Hint1), "Ctrl+H");
+    EXPECT_EQ(shown(f, menu->HowToPlay1), "F1");
+    EXPECT_EQ(shown(f, menu->Coach1), "Ctrl+K");
+    EXPECT_EQ(shown(f, menu->Stop1), "Esc");
+
+    // From the coach's window, which has no menu of its own.
+    test::Key(f, 'K', ssCtrl);
+    test::Settle();
+    ASSERT_TRUE(menu->CoachForm()->Visible());
+    struct Games : play::Listener {
+        int n = 0;
+        void NewGame() override { ++n; }
+    } games;
+    f->AddListener(&games);
+    test::Key(menu->CoachForm(), 'N', ssCtrl);
+    test::Settle();
+    EXPECT_EQ(games.n, 1);
+    test::Key(menu->CoachForm(), VK_F2);
+    test::Settle();
+    EXPECT_EQ(games.n, 2);
+    test::Key(menu->CoachForm(), VK_F1);
+    test::Settle();
+    EXPECT_TRUE(menu->HowToPlay()->Visible());
+    // Started, and stopped before its first step's time has come.
+    test::Key(menu->HowToPlay(), 'D', ssCtrl);
+    EXPECT_TRUE(menu->Demonstration->Running());
+    test::Key(menu->HowToPlay(), VK_ESCAPE);
+    EXPECT_FALSE(menu->Demonstration->Running());
+    f->RemoveListener(&games);
 }

@@ -713,6 +713,26 @@
 <context>
     <name>Statistics</name>
     <message>
+        <source>Table of figures: no games yet</source>
+        <translation>Lukutaulukko: ei vielä pelejä</translation>
+    </message>
+    <message>
+        <source>Table of figures: %1</source>
+        <translation>Lukutaulukko: %1</translation>
+    </message>
+    <message>
+        <source>game %1: %2 comparisons</source>
+        <translation>peli %1: %2 vertailua</translation>
+    </message>
+    <message>
+        <source>Plot: no games yet</source>
+        <translation>Kuvaaja: ei vielä pelejä</translation>
+    </message>
+    <message>
+        <source>Plot of %1 cards: %2</source>
+        <translation>Kuvaaja, %1 korttia: %2</translation>
+    </message>
+    <message>
         <source>Statistics</source>
         <translation>Tilastot</translation>
     </message>

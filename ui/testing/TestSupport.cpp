@@ -109,15 +109,16 @@ TPoint OnForm(const TControl* c, int x, int y) {
 }
 
 void Key(TForm* form, int key, TShiftState shift) {
-    int qk = key == VK_RETURN   ? Qt::Key_Return
-             : key == VK_SPACE  ? Qt::Key_Space
-             : key == VK_ESCAPE ? Qt::Key_Escape
-             : key == VK_TAB    ? Qt::Key_Tab
-             : key == VK_LEFT   ? Qt::Key_Left
-             : key == VK_UP     ? Qt::Key_Up
-             : key == VK_RIGHT  ? Qt::Key_Right
-             : key == VK_DOWN   ? Qt::Key_Down
-                                : key;
+    int qk = key == VK_RETURN                ? Qt::Key_Return
+             : key == VK_SPACE               ? Qt::Key_Space
+             : key == VK_ESCAPE              ? Qt::Key_Escape
+             : key == VK_TAB                 ? Qt::Key_Tab
+             : key == VK_LEFT                ? Qt::Key_Left
+             : key == VK_UP                  ? Qt::Key_Up
+             : key == VK_RIGHT               ? Qt::Key_Right
+             : key == VK_DOWN                ? Qt::Key_Down
+             : key >= VK_F1 && key <= VK_F12 ? Qt::Key_F1 + (key - VK_F1)
+                                             : key;
     Qt::KeyboardModifiers mods;
     if (shift & ssShift) mods |= Qt::ShiftModifier;
     if (shift & ssCtrl) mods |= Qt::ControlModifier;
@@ -152,6 +153,11 @@ bool ChooseMenu(TForm* form, TMenuItem* item) {
     a->trigger();
     Flush();
     return true;
+}
+
+std::string MenuShortCut(TForm* form, TMenuItem* item) {
+    QAction* a = static_cast<qt::FormWindow*>(form->Backend())->ActionFor(item);
+    return a ? a->shortcut().toString().toStdString() : "?";
 }
 
 void LoseMouse(TForm*) {

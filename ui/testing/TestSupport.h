@@ -37,6 +37,8 @@ void Key(TForm* form, int key, TShiftState shift = 0);
 std::string TakeOpenMenu();
 // Chooses a menu item as the native menu bar would.
 bool ChooseMenu(TForm* form, TMenuItem* item);
+// The key the native menu shows beside the item ("Ctrl+H"), empty for none, "?" when it is not shown.
+std::string MenuShortCut(TForm* form, TMenuItem* item);
 // The native window lost the mouse (another window took it).
 void LoseMouse(TForm* form);
 
