@@ -10,6 +10,8 @@
 #include "ui/Screen.h"
 #include "ui/Translate.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 using namespace ui;
@@ -78,7 +80,6 @@ TLearnMenu::TLearnMenu(play::Game& game, play::Dealer& dealer, records::Records*
             Ending()->Say(EndingText(*Demonstration->Result()), FGame.Window());
         }
     };
-
     // After the demonstration, which stops at a new game: its lines go with the game.
     game.AddListener(this);
     Demonstrate1 = Item(this, "Demonstrate1", ui::Translate("Learn", "&Demonstrate"), nullptr);
@@ -130,13 +131,13 @@ TLearnMenu::TLearnMenu(play::Game& game, play::Dealer& dealer, records::Records*
     });
     Ending1->SetChecked(true);
     for (TMenuItem* i : {Demonstrate1, Hint1, Slow1, Normal1, Fast1, Devil1, Again1, DealNumber1, Ending1})
+        Learn1->Add(i);
     // Keys that work from any of the program's windows, shown beside their items.
     HowToPlay1->SetShortCuts({{VK_F1, 0}});
     Coach1->SetShortCuts({{'K', ssCtrl}});
     Hint1->SetShortCuts({{'H', ssCtrl}});
     StrategyItems.front()->SetShortCuts({{'D', ssCtrl}});
     Stop1->SetShortCuts({{VK_ESCAPE, 0}});
-        Learn1->Add(i);
 }
 
 TCoachForm* TLearnMenu::CoachForm() {
@@ -270,8 +271,17 @@ void TLearnMenu::DealNumber1Click(TObject*) {
 }
 
 void TLearnMenu::FirstStart() {
-    if (FHistory && FHistory->enabled() && FHistory->statistics(records::Counted::AllKinds).empty())
-        ShowBeside(HowToPlay());
+    if (!FHistory || FHistory->path().empty()) return;
+    // Only a look, read-only: the history opened for writing is checked whole at once, which over years of
+    // games would weigh on the start. Without a file there is nothing to look at, and none is made.
+    std::error_code none;
+    bool first = !std::filesystem::exists(FHistory->path(), none);
+    if (!first) {
+        records::Records look(FHistory->path(), {.readOnly = true});
+        first =
+            look.fault() == records::Fault::ReadOnly && look.statistics(records::Counted::AllKinds).empty();
+    }
+    if (first) ShowBeside(HowToPlay());
 }
 
 void TLearnMenu::StrategyClick(TObject* Sender) {
