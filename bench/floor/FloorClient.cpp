@@ -2,6 +2,7 @@
 
 #include "ui/Resources.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -150,15 +151,21 @@ void FloorClient::Tick(Running* r) {
     if (FRunning.empty()) StartNextBatch();
 }
 
-void FloorClient::paintEvent(QPaintEvent* e) {
-    if (FFrameLog) {
-        // When, on the steady clock in microseconds, as the game logs its frames.
+bool FloorClient::eventFilter(QObject* watched, QEvent* e) {
+    // Each frame starts as the window's update request: the widgets that changed are painted and the
+    // window's surface is put on the screen. Logged when, on the steady clock in microseconds, as the game
+    // logs its frames.
+    if (FFrameLog && e->type() == QEvent::UpdateRequest) {
         std::fprintf(FFrameLog.get(), "%lld\n",
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
                                                 std::chrono::steady_clock::now().time_since_epoch())
                                                 .count()));
         std::fflush(FFrameLog.get());
     }
+    return QWidget::eventFilter(watched, e);
+}
+
+void FloorClient::paintEvent(QPaintEvent* e) {
     if (FForm == Form::WidgetPerCard) return; // the background fills itself, the cards paint themselves
     QPainter p(this);
     p.fillRect(e->rect(), Table);

@@ -24,6 +24,8 @@ class FloorClient : public QWidget {
     FloorClient(Form form, int cards);
     ~FloorClient() override;
     void NewGame();
+    // Installed on the window, it logs the window's frames to the file VORTTULA_FRAME_LOG names.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   protected:
     void paintEvent(QPaintEvent* e) override;

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     baseline::BaselineWindow window(client);
     window.setWindowTitle(form == floorscene::Form::WidgetPerCard ? "Floor widgets" : "Floor frame");
     QObject::connect(window.NewAction(), &QAction::triggered, client, &floorscene::FloorClient::NewGame);
+    window.installEventFilter(client);
     window.show();
     if (int ms = qEnvironmentVariableIntValue("VORTTULA_EXIT_AFTER_MS"); ms > 0)
         QTimer::singleShot(ms, &app, &QCoreApplication::quit);
