@@ -31,6 +31,7 @@ TDealDialog::TDealDialog(TComponent* AOwner, std::uint64_t current) : TForm(AOwn
     SetFont(f);
     LabelPrompt = MakeControl<TLabel>(this, this, "LabelPrompt", Margin, Margin, Inner, Line);
     LabelPrompt->SetWordWrap(true);
+    LabelPrompt->SetBounds(Margin, Margin, Inner, Line); // measured at this width when the text comes
     LabelPrompt->SetCaption(ui::Substitute(
         ui::Translate("Deal", "Type the number of a deal, from 0 to %1. The same number deals the same cards "
                               "in the same row, with the card count chosen now."),
@@ -47,6 +48,7 @@ TDealDialog::TDealDialog(TComponent* AOwner, std::uint64_t current) : TForm(AOwn
     LabelError = MakeControl<TLabel>(this, this, "LabelError", Margin, y, Inner, 2 * Line);
     LabelError->SetAutoSize(false);
     LabelError->SetWordWrap(true);
+    LabelError->SetBounds(Margin, y, Inner, 2 * Line);
     LabelError->SetFont([&] {
         TFont e = f;
         e.Color = RGBColor(170, 0, 0);

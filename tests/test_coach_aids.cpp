@@ -309,7 +309,7 @@ TEST_F(Aids, TheDealDialogRefusesABadNumberWithALineAndChangesNothing) {
     const std::uint64_t deal = f->DealNumber();
     const int placements = f->Placements();
     std::vector<std::string> refusals;
-    bool opened = false;
+    bool opened = false, lineShown = true;
     auto type = [&](coach::TDealDialog* d, const std::string& text) {
         while (!d->Field->Text().empty())
             d->Field->KeyDown(VK_BACK, 0);
@@ -325,6 +325,10 @@ TEST_F(Aids, TheDealDialogRefusesABadNumberWithALineAndChangesNothing) {
             test::Key(d, VK_RETURN);
             EXPECT_TRUE(d->Visible()) << bad;
             refusals.push_back(d->LabelError->Caption());
+            const TLabel* e = d->LabelError;
+            lineShown = lineShown && e->Visible() && e->Width() >= d->Field->Width() &&
+                        e->Top() + e->Height() <= d->ButtonOK->Top() &&
+                        e->Top() >= d->Field->Top() + d->Field->Height();
         }
         test::Key(d, VK_ESCAPE);
     });
@@ -332,6 +336,7 @@ TEST_F(Aids, TheDealDialogRefusesABadNumberWithALineAndChangesNothing) {
     test::Settle();
     ASSERT_TRUE(opened);
     ASSERT_EQ(refusals.size(), 4u);
+    EXPECT_TRUE(lineShown) << "the refusal lies inside the dialog, across it";
     EXPECT_EQ(refusals[0], "\"12a\" is not a deal number: type digits only, from 0 to 9007199254740991.");
     EXPECT_EQ(refusals[2], "\"\" is not a deal number: type digits only, from 0 to 9007199254740991.");
     EXPECT_EQ(f->DealNumber(), deal);
