@@ -20,4 +20,4 @@ expect("--deal;12ab" 2 "^$"
 # The export only reads the records: with none kept yet it writes the header alone and makes no file.
 set(ENV{XDG_DATA_HOME} /nonexistent/vorttula-check)
 expect("--export-csv;-" 0
-       "^started,deal,cards,row,ending,comparisons,wasted,placements,swaps,pairs_out_of_order,events,kind,strategy,hint\r?\n$" "^$")
+       "^started,deal,cards,row,ending,comparisons,wasted,placements,swaps,pairs_out_of_order,events,kind,strategy,hint,player\r?\n$" "^$")

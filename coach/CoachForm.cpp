@@ -232,12 +232,14 @@ int TCoachForm::Place(int column, bool twoColumns, int pictureHeight) {
     put(Picture, Margin, y, column, 6);
     for (std::size_t i = 0; i < LabelNotes.size(); ++i)
         line(LabelNotes[i], Margin, y, column, i == 0 ? 6 : 0);
+    const bool d = FDetails;
+    // Records that are off, or an attempt kept for later, are said with the figures hidden too.
+    if (!d) line(LabelRecords, Margin, y, column, 6);
     const int left = y;
 
     // The figures: below, or in the right-hand column from under the plain lines.
     const int x = twoColumns ? Margin + column + ColumnGap : Margin;
     if (twoColumns) y = ButtonDetails->Top() - 6;
-    const bool d = FDetails;
     line(LabelComparisons, x, y, column, 6, d);
     line(LabelMoves, x, y, column, 0, d);
     line(LabelBits, x, y, column, 6, d);
@@ -252,7 +254,7 @@ int TCoachForm::Place(int column, bool twoColumns, int pictureHeight) {
     for (TLabel* l : LabelRecent)
         line(l, x, y, column, 0, d);
     line(LabelDeal, x, y, column, 6, d);
-    line(LabelRecords, x, y, column, 0, d);
+    if (d) line(LabelRecords, x, y, column, 0);
     line(LabelDevil, x, y, column, 6, d);
     return std::max(left, y);
 }

@@ -281,7 +281,8 @@ void TLearnMenu::FirstStart() {
         first =
             look.fault() == records::Fault::ReadOnly && look.statistics(records::Counted::AllKinds).empty();
     }
-    if (first) ShowBeside(HowToPlay());
+    // The game opens where it always does; the page finds a place beside it, or lies over part of it.
+    if (first) ShowBeside(HowToPlay(), false);
 }
 
 void TLearnMenu::StrategyClick(TObject* Sender) {
@@ -353,7 +354,7 @@ void TLearnMenu::HowToPlay1Click(TObject*) {
     if (!HowToPlay()->Visible()) ShowBeside(FHowToPlay);
 }
 
-void TLearnMenu::ShowBeside(TForm* f) {
+void TLearnMenu::ShowBeside(TForm* f, bool stepAside) {
     TForm& form = FGame.Window();
     const TRect main = WindowBounds(form);
     TRect own = WindowBounds(*f);
@@ -363,7 +364,9 @@ void TLearnMenu::ShowBeside(TForm* f) {
         size.cx += std::max(0, main.Width() - form.Width());
         size.cy += std::max(0, main.Height() - form.Height());
     }
-    const BesidePlaces at = PlaceBoth(main, size, WorkArea(form));
+    const BesidePlaces at =
+        stepAside ? PlaceBoth(main, size, WorkArea(form))
+                  : BesidePlaces{{main.Left, main.Top}, BesidePlace(main, size, WorkArea(form))};
     // The player's game stays in sight: it steps aside rather than be covered.
     if (at.main.X != main.Left || at.main.Y != main.Top)
         form.SetBounds(at.main.X, at.main.Y, form.Width(), form.Height());

@@ -85,11 +85,11 @@ class TLearnMenu : public ui::TComponent, public play::Listener {
     void Coach1Click(ui::TObject* Sender);
     void HowToPlay1Click(ui::TObject* Sender);
     void Statistics1Click(ui::TObject* Sender);
-    void DealNumber1Click(ui::TObject* Sender);
     void ClassResults1Click(ui::TObject* Sender);
+    void DealNumber1Click(ui::TObject* Sender);
 
   private:
-    void ShowBeside(ui::TForm* f);
+    void ShowBeside(ui::TForm* f, bool stepAside = true);
     void BuildCoach();
     void ShowDevil();
     void ShowRecordLines();
@@ -102,11 +102,11 @@ class TLearnMenu : public ui::TComponent, public play::Listener {
     TCoachForm* FCoach = nullptr;
     THowToPlay* FHowToPlay = nullptr;
     TStatisticsForm* FStatistics = nullptr;
+    TClassResultsForm* FClassResults = nullptr;
+    TReplayForm* FReplayForm = nullptr;
     TEnding* FEnding = nullptr;
     TDealDialog* FDealDialog = nullptr;
     bool FDemoSaid = true; // the demonstration's end has been said, or there is none to say
-    TClassResultsForm* FClassResults = nullptr;
-    TReplayForm* FReplayForm = nullptr;
     records::Records* FHistory;
     // What the coach shows below its own lines, kept until it is built.
     std::vector<std::string> FNotes;

@@ -85,10 +85,10 @@ TEST_F(LearnMenuOnForm, SitsBetweenOptionsAndHelpAndItsCheckFollowsTheCoachWindo
     EXPECT_EQ(bar->Items(1), f->Options1);
     EXPECT_EQ(bar->Items(3), f->Help1);
     EXPECT_EQ(Captions(menu->Learn1),
-              (std::vector<std::string>{"&Coach", "&Statistics", "How to &play", "&Demonstrate", "&Hint",
-                                        "Demonstrate s&lowly", "Demonstrate at &normal pace",
-                                        "Demonstrate &fast", "De&vil's deal", "Play this deal &again",
-                                        "Deal n&umber…", "Say how a game &ends"}));
+              (std::vector<std::string>{"&Coach", "&Statistics", "Class &results…", "How to &play",
+                                        "&Demonstrate", "&Hint", "Demonstrate s&lowly",
+                                        "Demonstrate at &normal pace", "Demonstrate &fast", "De&vil's deal",
+                                        "Play this deal &again", "Deal n&umber…", "Say how a game &ends"}));
 
     EXPECT_FALSE(menu->CoachForm()->Visible());
     EXPECT_FALSE(menu->Coach1->Checked());

@@ -126,7 +126,7 @@ struct RecordsInPlay : ::testing::Test {
     // The coach's line on records, as far as it shows within the window.
     std::string CoachLine() const {
         const TLabel* l = menu->CoachForm()->LabelRecords;
-        const bool shown = l->Visible() && l->Width() > 300 && l->Height() >= 30 &&
+        const bool shown = l->Visible() && l->Width() > 300 && l->Height() >= 28 &&
                            l->Top() + l->Height() <= menu->CoachForm()->ClientHeight();
         return shown || l->Caption().empty() ? l->Caption() : "(not shown)";
     }

@@ -857,6 +857,68 @@
     </message>
 </context>
 <context>
+    <name>Deal</name>
+    <message>
+        <source>Deal number</source>
+        <translation>Jaon numero</translation>
+    </message>
+    <message>
+        <source>Type the number of a deal, from 0 to %1. The same number deals the same cards in the same row, with the card count chosen now.</source>
+        <translation>Kirjoita jaon numero väliltä 0–%1. Sama numero jakaa samat kortit samaan riviin nyt valitulla korttimäärällä.</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Jaa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a deal number: type digits only, from 0 to %2.</source>
+        <translation>&quot;%1&quot; ei ole jaon numero: kirjoita pelkkiä numeroita väliltä 0–%2.</translation>
+    </message>
+</context>
+<context>
+    <name>Ending</name>
+    <message>
+        <source>The row is not in order: %1 pairs are the wrong way round.</source>
+        <translation>Rivi ei ole järjestyksessä: %1 paria on väärin päin.</translation>
+    </message>
+    <message>
+        <source>In order, and proven without looking: your answers alone showed it.</source>
+        <translation>Järjestyksessä, ja todistettu katsomatta: pelkät vastauksesi osoittivat sen.</translation>
+    </message>
+    <message>
+        <source>The row is in order.</source>
+        <translation>Rivi on järjestyksessä.</translation>
+    </message>
+    <message>
+        <source>Comparisons: %1 (for %2 cards the best way always manages with %3). Swaps: %4 (this row needed at least %5).</source>
+        <translation>Vertailuja: %1 (%2 kortille paras tapa selviää aina %3 vertailulla). Vaihtoja: %4 (tämä rivi vaati vähintään %5).</translation>
+    </message>
+    <message>
+        <source>Cards moved by hand: %1.</source>
+        <translation>Käsin siirrettyjä kortteja: %1.</translation>
+    </message>
+    <message>
+        <source>%1 sorted the row with %2 comparisons and %3 swaps.</source>
+        <translation>%1 järjesti rivin %2 vertailulla ja %3 vaihdolla.</translation>
+    </message>
+    <message>
+        <source>%1 was stopped after %2 comparisons and %3 swaps.</source>
+        <translation>%1 pysäytettiin %2 vertailun ja %3 vaihdon jälkeen.</translation>
+    </message>
+    <message>
+        <source>For %1 cards the best way always manages with %2 comparisons; %3 may need %4.</source>
+        <translation>%1 kortille paras tapa selviää aina %2 vertailulla; %3 voi tarvita %4.</translation>
+    </message>
+    <message>
+        <source>How the game ended</source>
+        <translation>Miten peli päättyi</translation>
+    </message>
+</context>
+<context>
     <name>ClassResults</name>
     <message>
         <source>cannot be read</source>
@@ -1001,68 +1063,6 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-tiedostot (*.pdf)</translation>
-    </message>
-</context>
-<context>
-    <name>Deal</name>
-    <message>
-        <source>Deal number</source>
-        <translation>Jaon numero</translation>
-    </message>
-    <message>
-        <source>Type the number of a deal, from 0 to %1. The same number deals the same cards in the same row, with the card count chosen now.</source>
-        <translation>Kirjoita jaon numero väliltä 0–%1. Sama numero jakaa samat kortit samaan riviin nyt valitulla korttimäärällä.</translation>
-    </message>
-    <message>
-        <source>&amp;Deal</source>
-        <translation>&amp;Jaa</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Peruuta</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a deal number: type digits only, from 0 to %2.</source>
-        <translation>&quot;%1&quot; ei ole jaon numero: kirjoita pelkkiä numeroita väliltä 0–%2.</translation>
-    </message>
-</context>
-<context>
-    <name>Ending</name>
-    <message>
-        <source>The row is not in order: %1 pairs are the wrong way round.</source>
-        <translation>Rivi ei ole järjestyksessä: %1 paria on väärin päin.</translation>
-    </message>
-    <message>
-        <source>In order, and proven without looking: your answers alone showed it.</source>
-        <translation>Järjestyksessä, ja todistettu katsomatta: pelkät vastauksesi osoittivat sen.</translation>
-    </message>
-    <message>
-        <source>The row is in order.</source>
-        <translation>Rivi on järjestyksessä.</translation>
-    </message>
-    <message>
-        <source>Comparisons: %1 (for %2 cards the best way always manages with %3). Swaps: %4 (this row needed at least %5).</source>
-        <translation>Vertailuja: %1 (%2 kortille paras tapa selviää aina %3 vertailulla). Vaihtoja: %4 (tämä rivi vaati vähintään %5).</translation>
-    </message>
-    <message>
-        <source>Cards moved by hand: %1.</source>
-        <translation>Käsin siirrettyjä kortteja: %1.</translation>
-    </message>
-    <message>
-        <source>%1 sorted the row with %2 comparisons and %3 swaps.</source>
-        <translation>%1 järjesti rivin %2 vertailulla ja %3 vaihdolla.</translation>
-    </message>
-    <message>
-        <source>%1 was stopped after %2 comparisons and %3 swaps.</source>
-        <translation>%1 pysäytettiin %2 vertailun ja %3 vaihdon jälkeen.</translation>
-    </message>
-    <message>
-        <source>For %1 cards the best way always manages with %2 comparisons; %3 may need %4.</source>
-        <translation>%1 kortille paras tapa selviää aina %2 vertailulla; %3 voi tarvita %4.</translation>
-    </message>
-    <message>
-        <source>How the game ended</source>
-        <translation>Miten peli päättyi</translation>
     </message>
 </context>
 <context>
