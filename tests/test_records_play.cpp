@@ -327,6 +327,10 @@ TEST_F(RecordsInPlay, AFileTheGameCannotUseLeavesItPlaying) {
         if (c.atStart) {
             EXPECT_EQ(CoachLine(), history->whyOff());
             EXPECT_NE(CoachLine().find(c.why), std::string::npos) << CoachLine();
+            // Said with the figures hidden too.
+            menu->CoachForm()->ShowDetails(false);
+            EXPECT_EQ(CoachLine(), history->whyOff());
+            menu->CoachForm()->ShowDetails(true);
         }
 
         // The game plays on: a deal, comparisons, a swap, a check, another deal. Enough comparisons that
