@@ -3,6 +3,7 @@
 #include "coach/ClassFolderLines.h"
 #include "coach/ClassResultsPlot.h"
 #include "coach/Format.h"
+#include "coach/TableCells.h"
 #include "learn/Bounds.h"
 #include "records/AtomicFile.h"
 #include "records/Csv.h"
@@ -22,22 +23,9 @@ namespace coach {
 
 namespace {
 constexpr int Margin = 8, Inner = 600, LineHeight = 17, RowHeight = 20, PlotHeight = 240, MinPlotHeight = 150,
-              ButtonHeight = 25, MaxSkipped = 4, CellPadding = 4, PageWidth = 1000;
-constexpr TColor Heading = RGBColor(235, 235, 235), DealHeading = RGBColor(222, 232, 222),
-                 Chosen = RGBColor(214, 226, 248), Rule = RGBColor(200, 200, 200);
-
-std::string Dash() {
-    return "–";
-}
-
-std::string Median(const std::optional<double>& m) {
-    if (!m) return Dash();
-    return *m == std::floor(*m) ? Number((long long)*m) : Decimal(*m, 1);
-}
-
-std::string Best(const std::optional<int>& b) {
-    return b ? Number(*b) : Dash();
-}
+              ButtonHeight = 25, MaxSkipped = 4, PageWidth = 1000;
+constexpr TColor DealHeading = RGBColor(222, 232, 222);
+using namespace table;
 
 std::string KindName(records::Kind kind) {
     switch (kind) {

@@ -5,6 +5,7 @@
 #include "coach/Plot.h"
 #include "coach/Recorder.h"
 #include "coach/StatisticsAccess.h"
+#include "coach/TableCells.h"
 #include "learn/Bounds.h"
 #include "records/Player.h"
 #include "records/Records.h"
@@ -23,22 +24,7 @@ namespace coach {
 namespace {
 constexpr int Margin = 8, Inner = 600, Line = 17, RowHeight = 20, PlotHeight = 260, MinPlotHeight = 150,
               ButtonHeight = 25;
-constexpr TColor Heading = RGBColor(235, 235, 235), Chosen = RGBColor(214, 226, 248),
-                 Rule = RGBColor(200, 200, 200);
-constexpr int CellPadding = 4;
-
-std::string Dash() {
-    return "–";
-}
-
-std::string Median(const std::optional<double>& m) {
-    if (!m) return Dash();
-    return *m == std::floor(*m) ? Number((long long)*m) : Decimal(*m, 1);
-}
-
-std::string Best(const std::optional<int>& b) {
-    return b ? Number(*b) : Dash();
-}
+using namespace table;
 } // namespace
 
 TStatisticsForm::TStatisticsForm(TComponent* AOwner, records::Records* history)
