@@ -14,7 +14,6 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -83,9 +82,13 @@ struct Aids : ::testing::Test {
 // The numbers in a line, in order.
 std::vector<std::string> Numbers(const std::string& line) {
     std::vector<std::string> out;
-    const std::regex number("[0-9]+");
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it)
-        out.push_back(it->str());
+    bool inNumber = false;
+    for (char c : line) {
+        const bool digit = c >= '0' && c <= '9';
+        if (digit && !inNumber) out.emplace_back();
+        if (digit) out.back() += c;
+        inNumber = digit;
+    }
     return out;
 }
 } // namespace
